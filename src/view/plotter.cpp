@@ -1,0 +1,2 @@
+// The clipped line plotter.
+#include "view.h"

@@ -1,0 +1,33 @@
+// A private virtual X server for tests that need a real window.
+#ifndef LORENZ_TEST_XSERVER_H
+#define LORENZ_TEST_XSERVER_H
+
+#include <X11/Xlib.h>
+
+#include <string>
+
+struct XServer {
+	std::string name;           // the DISPLAY value, ":N"
+	Display *dpy = nullptr;     // the test's own connection
+	int pid = -1;
+
+	XServer();                  // starts Xvfb at depth 24; throws on failure
+	~XServer();
+	std::string env() const { return "DISPLAY=" + name; }
+};
+
+// The one server of this test process, started on first use.
+XServer &xserver();
+
+struct WinInfo {
+	Window id = 0;
+	int x = 0, y = 0, width = 0, height = 0;
+	bool viewable = false;
+};
+
+// Waits for a viewable top-level window with this title; id 0 on timeout.
+WinInfo find_window(Display *dpy, const std::string &title, int ms);
+// Asks the window to close, as a window manager does.
+void send_delete(Display *dpy, Window w);
+
+#endif
