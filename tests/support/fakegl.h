@@ -1,0 +1,38 @@
+// Recording stand-ins for the GL and GLUT calls of the program, linked into
+// tests in place of the real libraries, and a memory canvas fed from them.
+#ifndef LORENZ_TEST_FAKEGL_H
+#define LORENZ_TEST_FAKEGL_H
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+enum Op { CLEAR, CLEAR_COLOR, COLOR, POINT_SIZE, BEGIN, END, VERTEX, FLUSH,
+	  VIEWPORT, LOAD_IDENTITY, ORTHO, REDISPLAY };
+
+struct Call {
+	Op op;
+	double v[6];  // the arguments, in order
+};
+
+extern std::vector<Call> gl_calls;
+
+struct Px { int x, y; bool operator==(const Px &o) const { return x == o.x && y == o.y; } };
+
+// One GL_POINTS batch: the vertices between a BEGIN and its END.
+struct Batch {
+	std::size_t at;  // index of its POINT_SIZE call
+	std::vector<Px> v;
+};
+std::vector<Batch> batches(const std::vector<Call> &calls);
+
+// Pixels as 0xRRGGBB after the recorded calls, with colour components
+// converted to eight bits the way GL does.
+struct Canvas {
+	int w, h;
+	std::vector<uint32_t> px;
+	uint32_t at(int x, int y) const { return px[(std::size_t)y * w + x]; }
+};
+Canvas render(const std::vector<Call> &calls, int w, int h);
+
+#endif
