@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "canvas.h"
+
 enum Op { CLEAR, CLEAR_COLOR, COLOR, POINT_SIZE, BEGIN, END, VERTEX, FLUSH,
 	  VIEWPORT, LOAD_IDENTITY, ORTHO, REDISPLAY };
 
@@ -26,13 +28,8 @@ struct Batch {
 };
 std::vector<Batch> batches(const std::vector<Call> &calls);
 
-// Pixels as 0xRRGGBB after the recorded calls, with colour components
-// converted to eight bits the way GL does.
-struct Canvas {
-	int w, h;
-	std::vector<uint32_t> px;
-	uint32_t at(int x, int y) const { return px[(std::size_t)y * w + x]; }
-};
+// The pixels after the recorded calls, with colour components converted to
+// eight bits the way GL does.
 Canvas render(const std::vector<Call> &calls, int w, int h);
 
 #endif

@@ -1,5 +1,4 @@
-#include "xserver.h"
-
+#include <X11/Xlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
@@ -12,6 +11,8 @@
 #include <memory>
 #include <stdexcept>
 #include <thread>
+
+#include "xserver.h"
 
 XServer::XServer()
 {
@@ -101,7 +102,7 @@ WinInfo find_window(Display *dpy, const std::string &title, int ms)
 	}
 }
 
-void send_delete(Display *dpy, Window w)
+void send_delete(Display *dpy, XWindow w)
 {
 	XEvent ev = {};
 	ev.xclient.type = ClientMessage;

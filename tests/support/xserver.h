@@ -2,9 +2,11 @@
 #ifndef LORENZ_TEST_XSERVER_H
 #define LORENZ_TEST_XSERVER_H
 
-#include <X11/Xlib.h>
-
 #include <string>
+
+// Xlib's macros clash with other headers, so its types are named here.
+typedef struct _XDisplay Display;
+typedef unsigned long XWindow;
 
 struct XServer {
 	std::string name;           // the DISPLAY value, ":N"
@@ -20,7 +22,7 @@ struct XServer {
 XServer &xserver();
 
 struct WinInfo {
-	Window id = 0;
+	XWindow id = 0;
 	int x = 0, y = 0, width = 0, height = 0;
 	bool viewable = false;
 };
@@ -28,6 +30,6 @@ struct WinInfo {
 // Waits for a viewable top-level window with this title; id 0 on timeout.
 WinInfo find_window(Display *dpy, const std::string &title, int ms);
 // Asks the window to close, as a window manager does.
-void send_delete(Display *dpy, Window w);
+void send_delete(Display *dpy, XWindow w);
 
 #endif

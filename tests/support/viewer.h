@@ -1,0 +1,39 @@
+// The viewer running in a window of the private X server, with its orbit
+// fixed through a preloaded clock, and the test's own copy of its state.
+#ifndef LORENZ_TEST_VIEWER_H
+#define LORENZ_TEST_VIEWER_H
+
+#include <string>
+#include <vector>
+
+#include "canvas.h"
+#include "proc.h"
+#include "xserver.h"
+
+extern const char *const TITLE;  // the window's title
+extern const char *const HELP;   // the key help, the sign that it is ready
+
+struct Viewer {
+	Child proc;
+	WinInfo win;
+	long seed;  // what its clock reads
+};
+
+// Starts the viewer with these arguments; fails the test unless its key
+// help is printed and its window appears.
+void launch(Viewer &v, const std::vector<std::string> &args, long seed);
+
+// The window's pixels, as xwd captures them.
+Canvas capture(const Viewer &v);
+// Captures until the window shows the picture; empty, or the last difference.
+std::string wait_for_picture(const Viewer &v, const Canvas &want, int ms = 30000);
+
+// The frame the viewer should show, rendered in memory with its own
+// projection and plotter: r, the view angles, a window of w x h.
+Canvas expected(double r, int th, int ph, int w = 800, int h = 600);
+// The test's copy of the generator and the store: seeded as the viewer
+// seeds it, then one orbit per call, as the viewer's start and R do.
+void mirror_seed(double r, long seed);
+void mirror_orbit();
+
+#endif
