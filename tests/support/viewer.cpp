@@ -74,6 +74,31 @@ static Canvas parse_xwd(const std::string &d)
 	return c;
 }
 
+void point_at(const Viewer &v)
+{
+	point_into(xserver().dpy, v.win.id);
+}
+
+void press(const Viewer &v, const std::vector<std::string> &keys)
+{
+	(void)v;
+	std::vector<std::string> args = {"key", "--delay", "0"};
+	args.insert(args.end(), keys.begin(), keys.end());
+	Child c;
+	run_to_end(c, "/usr/bin/xdotool", Launch{args, {xserver().env()}, {}, {}}, 120000);
+	ASSERT_EQ(c.status, 0) << "xdotool key";
+}
+
+std::vector<std::string> times(int n, const std::string &key)
+{
+	return std::vector<std::string>((size_t)n, key);
+}
+
+void resize_window(const Viewer &v, int w, int h)
+{
+	set_window_size(xserver().dpy, v.win.id, w, h);
+}
+
 Canvas capture(const Viewer &v)
 {
 	char id[32];

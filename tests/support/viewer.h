@@ -23,6 +23,16 @@ struct Viewer {
 // help is printed and its window appears.
 void launch(Viewer &v, const std::vector<std::string> &args, long seed);
 
+// Puts the pointer in the window and gives it the keyboard focus.
+void point_at(const Viewer &v);
+// Presses and releases keys by their X names (Left, R, Escape...) through
+// the XTest extension, as a keyboard would.
+void press(const Viewer &v, const std::vector<std::string> &keys);
+std::vector<std::string> times(int n, const std::string &key);
+// Resizes the window as a window manager would; sizes the server refuses
+// (zero, say) are passed over.
+void resize_window(const Viewer &v, int w, int h);
+
 // The window's pixels, as xwd captures them.
 Canvas capture(const Viewer &v);
 // Captures until the window shows the picture; empty, or the last difference.

@@ -102,6 +102,26 @@ WinInfo find_window(Display *dpy, const std::string &title, int ms)
 	}
 }
 
+void point_into(Display *dpy, XWindow w)
+{
+	XWarpPointer(dpy, None, w, 0, 0, 0, 0, 1, 1);
+	XSetInputFocus(dpy, w, RevertToPointerRoot, CurrentTime);
+	XSync(dpy, False);
+}
+
+static int ignore_error(Display *, XErrorEvent *)
+{
+	return 0;
+}
+
+void set_window_size(Display *dpy, XWindow w, int width, int height)
+{
+	auto old = XSetErrorHandler(ignore_error);
+	XResizeWindow(dpy, w, (unsigned)width, (unsigned)height);
+	XSync(dpy, False);
+	XSetErrorHandler(old);
+}
+
 void send_delete(Display *dpy, XWindow w)
 {
 	XEvent ev = {};

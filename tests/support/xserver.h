@@ -29,6 +29,11 @@ struct WinInfo {
 
 // Waits for a viewable top-level window with this title; id 0 on timeout.
 WinInfo find_window(Display *dpy, const std::string &title, int ms);
+// Moves the pointer into the window and gives it the keyboard focus: with
+// no window manager, keys go where the pointer is.
+void point_into(Display *dpy, XWindow w);
+// Resizes the window; a size the server refuses is passed over.
+void set_window_size(Display *dpy, XWindow w, int width, int height);
 // Asks the window to close, as a window manager does.
 void send_delete(Display *dpy, XWindow w);
 

@@ -1,0 +1,174 @@
+// Keys and resizes sent through a real X server, each answer checked in the
+// window's pixels against the frame rendered in memory.
+#include <cstdlib>
+#include <random>
+
+#include <GL/glut.h>
+#include <gtest/gtest.h>
+
+#include "app.h"
+#include "support/viewer.h"
+#include "view.h"
+
+namespace {
+
+// The viewer and the test's copy of its state, kept in step.
+class Controls : public testing::Test {
+protected:
+	Viewer v;
+	double rv = 28.0;
+	int th = ITH0, ph = IPH0;
+	int w = 800, h = 600;
+
+	void open(double r_, long seed, std::string arg = "")
+	{
+		rv = r_;
+		launch(v, {arg.empty() ? std::to_string(r_) : arg}, seed);
+		if (HasFatalFailure())
+			return;
+		point_at(v);
+		mirror_seed(rv, seed);
+		mirror_orbit();
+	}
+
+	void shows(const char *what)
+	{
+		EXPECT_EQ(wait_for_picture(v, expected(rv, th, ph, w, h)), "") << what;
+	}
+
+	void arrows(int n, const std::string &key, int th2, int ph2)
+	{
+		press(v, times(n, key));
+		th = th2;
+		ph = ph2;
+	}
+};
+
+TEST_F(Controls, ArrowKeysTurnTheViewToTheLimitsAndNoFurther)
+{
+	open(28.0, 1000);
+	ASSERT_FALSE(HasFatalFailure());
+	shows("start");
+	arrows(5, "Left", 10, 35);
+	shows("left 5");
+	arrows(3, "Right", 10, 32);
+	shows("right 3");
+	arrows(80, "Down", 90, 32);
+	shows("down to 90");
+	arrows(4, "Down", 90, 32);
+	shows("down at 90");
+	arrows(37, "Up", 53, 32);
+	shows("up 37");
+	arrows(60, "Up", 0, 32);
+	shows("up past 0");
+	arrows(330, "Left", 0, 360);
+	shows("left past 360");
+	arrows(1, "Right", 0, 359);
+	shows("right from 360");
+	arrows(725, "Right", 0, -360);
+	shows("right past -360");
+	arrows(2, "Left", 0, -358);
+	shows("left from -360");
+}
+
+TEST_F(Controls, RInEitherCaseShowsTheNextOrbit)
+{
+	open(28.0, 2024);
+	ASSERT_FALSE(HasFatalFailure());
+	arrows(20, "Left", 10, 50);
+	shows("turned");
+	press(v, {"R"});
+	mirror_orbit();
+	shows("after R");
+	press(v, {"r"});
+	mirror_orbit();
+	shows("after r");
+	press(v, {"ctrl+r", "F1", "Prior", "Home", "a"});
+	arrows(1, "Up", 9, 50);  // the keys above changed nothing
+	shows("after keys without a meaning");
+}
+
+TEST_F(Controls, ResizedWindowShowsTheCanvasUnscaled)
+{
+	open(99.96, 77);
+	ASSERT_FALSE(HasFatalFailure());
+	const int sizes[][2] = {{400, 300}, {1000, 800}, {800, 600}, {333, 677}};
+	for (auto &s : sizes) {
+		resize_window(v, s[0], s[1]);
+		w = s[0];
+		h = s[1];
+		shows((std::to_string(w) + "x" + std::to_string(h)).c_str());
+	}
+}
+
+struct Ending {
+	std::string name;
+	std::vector<std::string> keys;  // none: the window is closed instead
+};
+
+void PrintTo(const Ending &e, std::ostream *os) { *os << e.name; }
+
+class Ends : public testing::TestWithParam<Ending> {};
+
+TEST_P(Ends, WithStatusZero)
+{
+	Viewer v;
+	launch(v, {"28"}, 5);
+	ASSERT_FALSE(HasFatalFailure());
+	point_at(v);
+	if (GetParam().keys.empty())
+		send_delete(xserver().dpy, v.win.id);
+	else
+		press(v, GetParam().keys);
+	ASSERT_TRUE(wait_exit(v.proc, 30000)) << "still running";
+	EXPECT_EQ(v.proc.status, 0);
+	EXPECT_EQ(v.proc.text, std::string("r =  28.000\n") + HELP);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, Ends, testing::Values(
+	Ending{"q", {"q"}}, Ending{"Q", {"Q"}}, Ending{"Esc", {"Escape"}},
+	Ending{"WindowClosed", {}}),
+	[](const testing::TestParamInfo<Ending> &i) { return i.param.name; });
+
+// Thousands of keys and odd sizes: the program keeps its limits, shows
+// the frame they give, and still answers Esc. In the sanitizer build any
+// finding ends it with a failure status.
+TEST_F(Controls, StormOfKeysAndResizes)
+{
+	open(150.01, 31337);
+	ASSERT_FALSE(HasFatalFailure());
+	std::mt19937 gen(7);
+	const char *names[] = {"Left", "Right", "Up", "Down", "Left", "Down", "x", "F5", "Next", "ctrl+r"};
+	const int codes[] = {GLUT_KEY_LEFT, GLUT_KEY_RIGHT, GLUT_KEY_UP, GLUT_KEY_DOWN, GLUT_KEY_LEFT,
+			     GLUT_KEY_DOWN, 0, 0, 0, 0};
+	const int sizes[][2] = {{1, 1}, {0, 0}, {0, 50}, {32000, 40}, {5, 20000}, {640, 1}};
+	for (int round = 0; round < 6; round++) {
+		std::vector<std::string> keys;
+		for (int i = 0; i < 700; i++) {
+			int k = (int)(gen() % 10);
+			keys.push_back(names[k]);
+			if (codes[k]) {
+				ith = th;
+				iph = ph;
+				SpecialInput(codes[k], 0, 0);  // the test's copy of the angles
+				th = ith;
+				ph = iph;
+			}
+		}
+		keys.push_back("R");
+		press(v, keys);
+		mirror_orbit();
+		resize_window(v, sizes[round][0], sizes[round][1]);
+	}
+	EXPECT_GE(th, 0);
+	EXPECT_LE(th, 90);
+	EXPECT_GE(ph, -360);
+	EXPECT_LE(ph, 360);
+	resize_window(v, 800, 600);
+	shows("after the storm");
+	press(v, {"Escape"});
+	ASSERT_TRUE(wait_exit(v.proc, 60000)) << "no answer to Esc";
+	EXPECT_EQ(v.proc.status, 0);
+}
+
+}  // namespace
