@@ -95,20 +95,58 @@ static void BM_Display(benchmark::State &state)
 	});
 }
 
-// The same calls in the same order, taken from a tape: no projection, no
-// plotting, nothing of the program's own.
-static void BM_Floor(benchmark::State &state)
+static void record_frame()
 {
 	fixed_orbit();
 	shim_tape.clear();
 	shim_mode = SHIM_RECORD;
 	display();
 	shim_mode = SHIM_GL;
+}
+
+// The same calls in the same order, taken from a tape: no projection, no
+// plotting, nothing of the program's own.
+static void BM_Floor(benchmark::State &state)
+{
+	record_frame();
 	timed(state, "floor", [] {
 		shim_replay(shim_tape);
 		glFinish();
 	});
 	state.counters["calls"] = (double)shim_tape.size();
+}
+
+// What reading the tape costs the floor, with the calls going to the sink.
+static void BM_TapeSink(benchmark::State &state)
+{
+	record_frame();
+	shim_mode = SHIM_COUNT;
+	timed(state, "tape", [] { shim_replay(shim_tape); });
+	shim_mode = SHIM_GL;
+}
+
+// The frame and its floor in turn, so that both see the same machine: the
+// ratio of the two is taken from here.
+static void BM_DisplayThenFloor(benchmark::State &state)
+{
+	record_frame();
+	std::chrono::duration<double> td{0}, tf{0};
+	for (auto _ : state) {
+		auto t0 = std::chrono::steady_clock::now();
+		display();
+		glFinish();
+		auto t1 = std::chrono::steady_clock::now();
+		shim_replay(shim_tape);
+		glFinish();
+		td += t1 - t0;
+		tf += std::chrono::steady_clock::now() - t1;
+	}
+	double n = (double)state.iterations();
+	per_frame["display, paired"] = td.count() / n;
+	per_frame["floor, paired"] = tf.count() / n;
+	state.counters["display_ms"] = td.count() / n * 1e3;
+	state.counters["floor_ms"] = tf.count() / n * 1e3;
+	state.counters["display/floor"] = td.count() / tf.count();
 }
 
 // For context: the orbit as one line strip from vertex arrays, which the
@@ -150,12 +188,14 @@ static void BM_Ratios(benchmark::State &state)
 {
 	for (auto _ : state)
 		benchmark::DoNotOptimize(per_frame.size());
-	state.counters["display/floor"] = ratio("display", "floor");
-	state.counters["own/display"] = ratio("own", "display");
-	state.counters["plotter/display"] = ratio("plotter", "display");
-	state.counters["projection/display"] = ratio("projection", "display");
-	state.counters["get_orbit/display"] = ratio("get_orbit", "display");
-	state.counters["linestrip/display"] = ratio("line strip", "display");
+	const char *d = "display, paired";
+	state.counters["display/floor"] = ratio(d, "floor, paired");
+	state.counters["own/display"] = ratio("own", d);
+	state.counters["plotter/display"] = ratio("plotter", d);
+	state.counters["projection/display"] = ratio("projection", d);
+	state.counters["get_orbit/display"] = ratio("get_orbit", d);
+	state.counters["tape/display"] = ratio("tape", d);
+	state.counters["linestrip/display"] = ratio("line strip", d);
 }
 
 BENCHMARK(BM_GetOrbit)->Unit(benchmark::kMillisecond);
@@ -164,6 +204,8 @@ BENCHMARK(BM_PlotterSink)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OwnWork)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Display)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TapeSink)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DisplayThenFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LineStrip)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Ratios)->Iterations(1);
 

@@ -103,17 +103,19 @@ void APIENTRY glFlush(void)
 }
 }
 
+// Through the same entry points as the frame itself, so that both pay the
+// same small toll on the way to the library.
 void shim_replay(const std::vector<GlOp> &t)
 {
 	for (const GlOp &o : t) {
 		switch (o.op) {
-		case OP_CLEAR: real_clear((GLbitfield)o.a); break;
-		case OP_COLOR: real_color(o.c[0], o.c[1], o.c[2], o.c[3]); break;
-		case OP_SIZE: real_size(o.c[0]); break;
-		case OP_BEGIN: real_begin((GLenum)o.a); break;
-		case OP_END: real_end(); break;
-		case OP_VERTEX: real_vertex(o.a, o.b); break;
-		case OP_FLUSH: real_flush(); break;
+		case OP_CLEAR: glClear((GLbitfield)o.a); break;
+		case OP_COLOR: glColor4f(o.c[0], o.c[1], o.c[2], o.c[3]); break;
+		case OP_SIZE: glPointSize(o.c[0]); break;
+		case OP_BEGIN: glBegin((GLenum)o.a); break;
+		case OP_END: glEnd(); break;
+		case OP_VERTEX: glVertex2i(o.a, o.b); break;
+		case OP_FLUSH: glFlush(); break;
 		}
 	}
 }

@@ -20,7 +20,7 @@ extern long shim_batches;   // batches seen in counting mode
 extern std::vector<GlOp> shim_tape;
 
 void shim_init();  // looks up the real functions; needs the GL library loaded
-// Replays a tape straight into the real library, as the program issues it.
+// Replays a tape into the real library, call for call as the frame made them.
 void shim_replay(const std::vector<GlOp> &tape);
 
 #endif

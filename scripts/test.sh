@@ -17,3 +17,6 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DLORENZ_SANITIZE=ON
 cmake --build build-sanitize -j"$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+
+# The benchmarks keep working: one brief run, figures not judged.
+bash scripts/bench.sh --benchmark_min_time=0.01
