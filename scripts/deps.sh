@@ -20,4 +20,4 @@ need_packages() {
 }
 
 BUILD_PACKAGES="cmake make g++ freeglut3-dev libgl-dev"
-TEST_PACKAGES="$BUILD_PACKAGES googletest libgtest-dev libbenchmark-dev libx11-dev xvfb xauth xdotool x11-apps"
+TEST_PACKAGES="$BUILD_PACKAGES googletest libgtest-dev libbenchmark-dev libx11-dev xvfb xauth xdotool x11-apps groff-base man-db bsdextrautils"

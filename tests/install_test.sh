@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the build into an empty prefix: the program and a manual page
+# that renders without warnings and explains the keys.
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+test -x "$prefix/bin/lorenz" || { echo "no bin/lorenz"; exit 1; }
+page="$prefix/share/man/man1/lorenz.1"
+test -f "$page" || { echo "no share/man/man1/lorenz.1"; exit 1; }
+
+warnings=$(groff -man -ww -z "$page" 2>&1)
+[ -z "$warnings" ] || { echo "groff warns: $warnings"; exit 1; }
+
+text=$(MANWIDTH=80 man -l "$page" 2>/dev/null | col -b | tr -s "[:space:]" " ")
+for want in "lorenz [r [toolkit options]]" "Left" "Right" "Up" "Down" "Esc, Q, q" \
+	"R, r" "r must be 20<r<150" "19.99 to 150.01" "EXIT STATUS"; do
+	grep -qF -- "$want" <<<"$text" || { echo "the page lacks: $want"; exit 1; }
+done
+
+# The installed program is the built one: it refuses as the built one does.
+out=$(DISPLAY= "$prefix/bin/lorenz" 10 || true)
+[ "$out" = "r must be 20<r<150" ] || { echo "installed program says: $out"; exit 1; }
+echo "installed and rendered"
