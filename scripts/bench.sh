@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
 need_packages $TEST_PACKAGES
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DLORENZ_TESTS=ON -DLORENZ_BENCH=ON >/dev/null
 cmake --build build -j"$(nproc)" --target lorenz_bench >/dev/null
 [ $# -gt 0 ] || set -- --benchmark_min_time=2
 if [ -n "${DISPLAY:-}" ]; then

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
 need_packages $TEST_PACKAGES netpbm
-cmake -S . -B build >/dev/null
+cmake -S . -B build -DLORENZ_TESTS=ON >/dev/null
 cmake --build build -j"$(nproc)" --target lorenz fixtime >/dev/null
 preload=$PWD/build/tests/libfixtime.so
 title="Lorenz attrractor - projected view"

@@ -2,10 +2,6 @@
 # Builds the viewer if needed and starts it: scripts/run.sh [r [toolkit options]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/deps.sh
-need_packages $BUILD_PACKAGES
-cmake -S . -B build -DLORENZ_TESTS=OFF >/dev/null
-cmake --build build -j"$(nproc)" --target lorenz >/dev/null
 if [ -z "${DISPLAY:-}" ]; then
 	cat >&2 <<'MSG'
 lorenz draws in an X window, and this shell has no X display (DISPLAY is not set).
@@ -15,4 +11,8 @@ window opens on your screen. Without any screen, xvfb-run can give it a virtual 
 MSG
 	exit 1
 fi
+. scripts/deps.sh
+need_packages $BUILD_PACKAGES
+cmake -S . -B build -DLORENZ_TESTS=OFF -DLORENZ_BENCH=OFF >/dev/null
+cmake --build build -j"$(nproc)" --target lorenz >/dev/null
 exec build/lorenz "$@"
