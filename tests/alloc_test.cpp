@@ -8,6 +8,7 @@
 #include "app.h"
 #include "model.h"
 #include "support/fakegl.h"
+#include "support/state.h"
 #include "view.h"
 
 static long allocations;
@@ -71,12 +72,7 @@ protected:
 	void SetUp() override
 	{
 		ASSERT_TRUE(hooked >= 0);
-		r = 28.0;
-		scale = 250.0 / r;
-		ixc = IXC0;
-		iyc = IYC0;
-		ith = ITH0;
-		iph = IPH0;
+		set_view(28.0, ITH0, IPH0);
 		srand(1);
 		gl_calls.clear();
 		gl_calls.reserve(1 << 21);  // the recording itself must not allocate

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 #include <GL/glut.h>
@@ -179,7 +180,9 @@ TEST(Init, SetsClearColourAndTransformThenTheFirstOrbit)
 	r = 28.0;
 	gl_calls.clear();
 	testing::internal::CaptureStdout();
+	time_t before = time(nullptr);
 	Init();
+	time_t after = time(nullptr);
 	EXPECT_EQ(testing::internal::GetCapturedStdout(), "Arrow keys to rotate.\nR key to redraw.\n");
 	ASSERT_EQ(gl_calls.size(), 2u);
 	EXPECT_EQ(gl_calls[0].op, CLEAR_COLOR);
@@ -191,9 +194,13 @@ TEST(Init, SetsClearColourAndTransformThenTheFirstOrbit)
 		EXPECT_EQ(gl_calls[1].v[i], box[i]);
 	// Seeded from the clock in seconds, then one draw for the first orbit.
 	std::vector<double> got(xx, xx + NPTS);
-	srand((unsigned)time(nullptr));
-	get_orbit();
-	EXPECT_EQ(std::memcmp(got.data(), xx, sizeof xx), 0) << "unless the second just turned";
+	bool same = false;
+	for (time_t t : {before, after}) {
+		srand((unsigned)t);
+		get_orbit();
+		same |= std::memcmp(got.data(), xx, sizeof xx) == 0;
+	}
+	EXPECT_TRUE(same);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "model.h"
 #include "support/exact.h"
 #include "support/fakegl.h"
+#include "support/state.h"
 #include "view.h"
 
 namespace {
@@ -17,12 +18,7 @@ const double SOME_R[] = {19.99, 24.74, 28.0, 60.5, 145.0, 150.01};
 
 void view(double rv, int th, int ph)
 {
-	r = rv;
-	scale = 250.0 / rv;
-	ixc = IXC0;
-	iyc = IYC0;
-	ith = th;
-	iph = ph;
+	set_view(rv, th, ph);
 	set_trig();
 }
 
@@ -80,7 +76,7 @@ TEST(Projection, TenDecimalPiDecidesTheLastDigits)
 	view(28.0, 90, 0);
 	EXPECT_LT(ct, -5.0e-12);  // full-precision pi would give +6.1e-17
 	EXPECT_GT(ct, -5.2e-12);
-	EXPECT_EQ(g17(st), g17(std::sin((90.0 * 3.1415926536) / 180.0)));
+	EXPECT_EQ(st, 1.0);
 }
 
 TEST(Projection, FullTurnsShowTheSameViewAsZero)

@@ -11,6 +11,7 @@
 
 #include "app.h"
 #include "fakegl.h"
+#include "state.h"
 #include "model.h"
 #include "view.h"
 
@@ -134,12 +135,7 @@ void mirror_orbit()
 
 Canvas expected(double rv, int th, int ph, int w, int h)
 {
-	r = rv;
-	scale = 250.0 / rv;
-	ixc = IXC0;
-	iyc = IYC0;
-	ith = th;
-	iph = ph;
+	set_view(rv, th, ph);
 	gl_calls.clear();
 	glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
 	display();
