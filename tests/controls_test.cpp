@@ -20,15 +20,20 @@ protected:
 	int th = ITH0, ph = IPH0;
 	int w = 800, h = 600;
 
-	void open(double r_, long seed, std::string arg = "")
+	// Starts the viewer and waits for its first frame, as a user sees it
+	// before touching it. (A resize that lands before the first frame can
+	// leave Mesa's software renderer drawing against the old size until the
+	// next redraw.)
+	void open(double r_, long seed)
 	{
 		rv = r_;
-		launch(v, {arg.empty() ? std::to_string(r_) : arg}, seed);
+		launch(v, {std::to_string(r_)}, seed);
 		if (HasFatalFailure())
 			return;
 		point_at(v);
 		mirror_seed(rv, seed);
 		mirror_orbit();
+		shows("first frame");
 	}
 
 	void shows(const char *what)
@@ -48,7 +53,6 @@ TEST_F(Controls, ArrowKeysTurnTheViewToTheLimitsAndNoFurther)
 {
 	open(28.0, 1000);
 	ASSERT_FALSE(HasFatalFailure());
-	shows("start");
 	arrows(5, "Left", 10, 35);
 	shows("left 5");
 	arrows(3, "Right", 10, 32);
