@@ -43,7 +43,7 @@ protected:
 
 	void arrows(int n, const std::string &key, int th2, int ph2)
 	{
-		press(v, times(n, key));
+		press(times(n, key));
 		th = th2;
 		ph = ph2;
 	}
@@ -81,13 +81,13 @@ TEST_F(Controls, RInEitherCaseShowsTheNextOrbit)
 	ASSERT_FALSE(HasFatalFailure());
 	arrows(20, "Left", 10, 50);
 	shows("turned");
-	press(v, {"R"});
+	press({"R"});
 	mirror_orbit();
 	shows("after R");
-	press(v, {"r"});
+	press({"r"});
 	mirror_orbit();
 	shows("after r");
-	press(v, {"ctrl+r", "F1", "Prior", "Home", "a"});
+	press({"ctrl+r", "F1", "Prior", "Home", "a"});
 	arrows(1, "Up", 9, 50);  // the keys above changed nothing
 	shows("after keys without a meaning");
 }
@@ -123,7 +123,7 @@ TEST_P(Ends, WithStatusZero)
 	if (GetParam().keys.empty())
 		send_delete(xserver().dpy, v.win.id);
 	else
-		press(v, GetParam().keys);
+		press(GetParam().keys);
 	ASSERT_TRUE(wait_exit(v.proc, 30000)) << "still running";
 	EXPECT_EQ(v.proc.status, 0);
 	EXPECT_EQ(v.proc.text, std::string("r =  28.000\n") + HELP);
@@ -160,7 +160,7 @@ TEST_F(Controls, StormOfKeysAndResizes)
 			}
 		}
 		keys.push_back("R");
-		press(v, keys);
+		press(keys);
 		mirror_orbit();
 		resize_window(v, sizes[round][0], sizes[round][1]);
 	}
@@ -170,7 +170,7 @@ TEST_F(Controls, StormOfKeysAndResizes)
 	EXPECT_LE(ph, 360);
 	resize_window(v, 800, 600);
 	shows("after the storm");
-	press(v, {"Escape"});
+	press({"Escape"});
 	ASSERT_TRUE(wait_exit(v.proc, 60000)) << "no answer to Esc";
 	EXPECT_EQ(v.proc.status, 0);
 }

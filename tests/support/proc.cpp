@@ -84,23 +84,25 @@ void start(Child &c, const std::string &path, const Launch &run)
 	}
 }
 
-// Reads what is there within ms; false at the end of output.
-static bool read_some(Child &c, int ms)
+enum { GOT_DATA, TIMED_OUT, ENDED };
+
+// Reads what arrives within ms.
+static int read_some(Child &c, int ms)
 {
 	if (c.out < 0)
-		return false;
+		return ENDED;
 	pollfd p = {c.out, POLLIN, 0};
 	if (poll(&p, 1, ms) <= 0)
-		return true;
+		return TIMED_OUT;
 	char buf[4096];
 	ssize_t n = read(c.out, buf, sizeof buf);
 	if (n <= 0) {
 		close(c.out);
 		c.out = -1;
-		return false;
+		return ENDED;
 	}
 	c.text.append(buf, (size_t)n);
-	return true;
+	return GOT_DATA;
 }
 
 bool wait_for_text(Child &c, const std::string &text, int ms)
@@ -108,7 +110,7 @@ bool wait_for_text(Child &c, const std::string &text, int ms)
 	auto end = Clock::now() + std::chrono::milliseconds(ms);
 	while (c.text.find(text) == std::string::npos) {
 		int left = ms_left(end);
-		if (left == 0 || !read_some(c, left))
+		if (left == 0 || read_some(c, left) == ENDED)
 			return c.text.find(text) != std::string::npos;
 	}
 	return true;
@@ -119,25 +121,22 @@ bool wait_exit(Child &c, int ms)
 	auto end = Clock::now() + std::chrono::milliseconds(ms);
 	while (c.pid > 0) {
 		int st;
-		pid_t w = waitpid(c.pid, &st, WNOHANG);
-		if (w == c.pid) {
+		if (waitpid(c.pid, &st, WNOHANG) == c.pid) {
 			c.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
 			c.pid = -1;
 			break;
 		}
 		if (ms_left(end) == 0) {
 			kill(-c.pid, SIGKILL);
-			waitpid(c.pid, &st, 0);
+			waitpid(c.pid, nullptr, 0);
 			c.pid = -1;
 			return false;
 		}
-		if (!read_some(c, 20))
+		if (read_some(c, 20) == ENDED)
 			usleep(20000);
 	}
-	while (read_some(c, 0) && c.out >= 0) {
-		pollfd p = {c.out, POLLIN, 0};
-		if (poll(&p, 1, 0) <= 0)
-			break;
+	// What it wrote last is still in the pipe.
+	while (read_some(c, 200) == GOT_DATA) {
 	}
 	return true;
 }

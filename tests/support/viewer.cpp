@@ -80,9 +80,8 @@ void point_at(const Viewer &v)
 	point_into(xserver().dpy, v.win.id);
 }
 
-void press(const Viewer &v, const std::vector<std::string> &keys)
+void press(const std::vector<std::string> &keys)
 {
-	(void)v;
 	std::vector<std::string> args = {"key", "--delay", "0"};
 	args.insert(args.end(), keys.begin(), keys.end());
 	Child c;

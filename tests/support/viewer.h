@@ -26,8 +26,9 @@ void launch(Viewer &v, const std::vector<std::string> &args, long seed);
 // Puts the pointer in the window and gives it the keyboard focus.
 void point_at(const Viewer &v);
 // Presses and releases keys by their X names (Left, R, Escape...) through
-// the XTest extension, as a keyboard would.
-void press(const Viewer &v, const std::vector<std::string> &keys);
+// the XTest extension, as a keyboard would; they go to the window that
+// point_at chose.
+void press(const std::vector<std::string> &keys);
 std::vector<std::string> times(int n, const std::string &key);
 // Resizes the window as a window manager would; sizes the server refuses
 // (zero, say) are passed over.
