@@ -46,8 +46,6 @@ std::string show(const Pxs &v)
 	return s;
 }
 
-Pxs row(int x0, int x1, int y) { Pxs v; for (int x = x0; x <= x1; x++) v.push_back({x, y}); return v; }
-Pxs col(int x, int y0, int y1) { Pxs v; for (int y = y0; y <= y1; y++) v.push_back({x, y}); return v; }
 
 const Pxs REJECTED = {{INT_MIN, INT_MIN}};  // marks a case with no call at all
 

@@ -214,8 +214,6 @@ TEST(Scene, AxesAndLettersAtTheStartAngles)
 	}
 }
 
-std::vector<Px> row(int x0, int x1, int y) { std::vector<Px> v; for (int x = x0; x <= x1; x++) v.push_back({x, y}); return v; }
-std::vector<Px> col(int x, int y0, int y1) { std::vector<Px> v; for (int y = y0; y <= y1; y++) v.push_back({x, y}); return v; }
 
 TEST(Scene, AxesAndLettersEdgeOn)
 {

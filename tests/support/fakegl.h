@@ -21,6 +21,23 @@ extern std::vector<Call> gl_calls;
 
 struct Px { int x, y; bool operator==(const Px &o) const { return x == o.x && y == o.y; } };
 
+// The pixels of a row or a column of the canvas, in ascending order.
+inline std::vector<Px> row(int x0, int x1, int y)
+{
+	std::vector<Px> v;
+	for (int x = x0; x <= x1; x++)
+		v.push_back({x, y});
+	return v;
+}
+
+inline std::vector<Px> col(int x, int y0, int y1)
+{
+	std::vector<Px> v;
+	for (int y = y0; y <= y1; y++)
+		v.push_back({x, y});
+	return v;
+}
+
 // One GL_POINTS batch: the vertices between a BEGIN and its END.
 struct Batch {
 	std::size_t at;  // index of its POINT_SIZE call
