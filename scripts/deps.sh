@@ -1,4 +1,18 @@
-# Installs the named Debian packages that are missing. Sourced, not run.
+# Installs what the scripts need when it is missing. Sourced, not run.
+
+# Runs a command as root, through sudo when this is not root.
+as_root() {
+	if [ "$(id -u)" -eq 0 ]; then
+		"$@"
+	elif command -v sudo >/dev/null; then
+		sudo "$@"
+	else
+		echo "Not root and no sudo: run as root: $*" >&2
+		return 1
+	fi
+}
+
+# Installs the named Debian packages that are missing.
 need_packages() {
 	local missing=() p
 	for p in "$@"; do
@@ -6,17 +20,16 @@ need_packages() {
 			missing+=("$p")
 	done
 	[ ${#missing[@]} -eq 0 ] && return 0
-	local sudo=
-	if [ "$(id -u)" -ne 0 ]; then
-		if ! command -v sudo >/dev/null; then
-			echo "Missing packages: ${missing[*]}. Install them as root: apt-get install ${missing[*]}" >&2
-			return 1
-		fi
-		sudo=sudo
-	fi
 	echo "Installing ${missing[*]}" >&2
-	$sudo apt-get update -qq
-	DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+	as_root apt-get update -qq
+	as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+}
+
+# Lets dpkg take packages of another architecture (multiarch).
+add_architecture() {
+	[ "$1" = "$(dpkg --print-architecture)" ] && return 0
+	dpkg --print-foreign-architectures | grep -qx "$1" && return 0
+	as_root dpkg --add-architecture "$1"
 }
 
 BUILD_PACKAGES="cmake make g++ freeglut3-dev libgl-dev"

@@ -10,11 +10,11 @@ jobs=$(nproc)
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export ASAN_OPTIONS=abort_on_error=0:halt_on_error=1
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DLORENZ_TESTS=ON -DLORENZ_BENCH=ON
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DLORENZ_TESTS=ON -DLORENZ_BENCH=ON -DLORENZ_WERROR=ON
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DLORENZ_SANITIZE=ON -DLORENZ_TESTS=ON -DLORENZ_BENCH=ON
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DLORENZ_SANITIZE=ON -DLORENZ_TESTS=ON -DLORENZ_BENCH=ON -DLORENZ_WERROR=ON
 cmake --build build-sanitize -j"$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 

@@ -79,10 +79,13 @@ protected:
 	}
 };
 
+// Where the memory escapes, no compiler may leave the allocation out.
+static void *volatile escaped;
+
 TEST_F(NoAllocation, TheCounterSeesAnAllocation)
 {
-	EXPECT_GT(count([] { std::vector<int> v(100); v[5] = 1; }), 0);
-	EXPECT_GT(count([] { free(malloc(24)); }), 0);
+	EXPECT_GT(count([] { std::vector<int> v(100); escaped = v.data(); }), 0);
+	EXPECT_GT(count([] { void *p = malloc(24); escaped = p; free(p); }), 0);
 }
 
 TEST_F(NoAllocation, GetOrbit)

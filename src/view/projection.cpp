@@ -1,9 +1,15 @@
 // View state and the parallel projection of model points onto the canvas.
+#include <cfloat>
 #include <climits>
 #include <cmath>
 
 #include "app.h"
 #include "view.h"
+
+static_assert(FLT_EVAL_METHOD == 0, "each operation must round to a double (on x86, build with SSE2)");
+#ifdef __FAST_MATH__
+#error "fast math reorders and fuses the arithmetic that fixes every pixel"
+#endif
 
 int ith, iph, ixc, iyc;
 double ct, st, cp, sp;

@@ -1,0 +1,5 @@
+set(LORENZ_TRIPLET arm-linux-gnueabihf)
+set(LORENZ_MULTIARCH arm-linux-gnueabihf)
+set(CMAKE_SYSTEM_PROCESSOR armv7l)
+set(LORENZ_QEMU qemu-arm)
+include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Proves the same orbit and the same frames on other machines and compilers:
+# the window-free tests of every Debian cross build under qemu-user, their
+# frame digests against this machine's, and the whole suite built with Clang.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/deps.sh
+
+# triplet:Debian architecture
+TARGETS="i686-linux-gnu:i386 aarch64-linux-gnu:arm64 arm-linux-gnueabihf:armhf
+powerpc64le-linux-gnu:ppc64el s390x-linux-gnu:s390x"
+jobs=$(nproc)
+
+compilers= gtests=
+for t in $TARGETS; do
+	add_architecture "${t#*:}"
+	compilers+=" g++-${t%%:*}"
+	gtests+=" libgtest-dev:${t#*:}"
+done
+
+cmake -S . -B build -DLORENZ_TESTS=ON >/dev/null
+cmake --build build -j"$jobs" --target frames >/dev/null
+build/tests/frames >build/frames.txt
+
+# The linker's notes on gtest's static getaddrinfo are noise; shown on failure.
+quiet_build() {
+	local dir=$1
+	shift
+	cmake --build "$dir" -j"$jobs" "$@" >"$dir/build.log" 2>&1 || { cat "$dir/build.log"; return 1; }
+}
+
+compare_frames() {
+	local name=$1 file=$2
+	if ! diff -u build/frames.txt "$file"; then
+		echo "$name: orbits or frames differ from $(uname -m)" >&2
+		return 1
+	fi
+	echo "$name: orbits and frames the same as on $(uname -m)"
+}
+
+for t in $TARGETS; do
+	triplet=${t%%:*} dir=build-cross/${t%%:*}
+	start=$SECONDS
+	cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="cmake/$triplet.cmake" -DLORENZ_WINDOW=OFF \
+		-DLORENZ_BENCH=OFF -DLORENZ_WERROR=ON >/dev/null
+	quiet_build "$dir"
+	ctest --test-dir "$dir" --output-on-failure -j"$jobs" | tail -n 3
+	qemu=$(sed -n 's/^set(LORENZ_QEMU \(.*\))$/\1/p' "cmake/$triplet.cmake")
+	"$qemu" "$dir/tests/frames" >"$dir/frames.txt"
+	compare_frames "$triplet" "$dir/frames.txt"
+	echo "$triplet: $((SECONDS - start)) s"
+done
+
+# A caller's flags that would change the arithmetic are overridden.
+start=$SECONDS
+CXXFLAGS="-Ofast -mfma -ffp-contract=fast" cmake -S . -B build-fastflags \
+	-DLORENZ_WINDOW=OFF -DLORENZ_BENCH=OFF >/dev/null
+quiet_build build-fastflags --target frames model_test
+build-fastflags/tests/model_test --gtest_brief=1
+build-fastflags/tests/frames >build-fastflags/frames.txt
+compare_frames "-Ofast -mfma -ffp-contract=fast" build-fastflags/frames.txt
+echo "fast-math flags: $((SECONDS - start)) s"
+
+start=$SECONDS
+CC=clang CXX=clang++ cmake -S . -B build-clang -DLORENZ_WERROR=ON -DLORENZ_BENCH=OFF >/dev/null
+quiet_build build-clang
+ctest --test-dir build-clang --output-on-failure -j"$jobs" | tail -n 3
+build-clang/tests/frames >build-clang/frames.txt
+compare_frames clang build-clang/frames.txt
+echo "clang: $((SECONDS - start)) s"
