@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include <GL/glut.h>
+#include <GL/freeglut.h>
 #include <gtest/gtest.h>
 
 #include "app.h"

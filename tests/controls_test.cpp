@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <random>
 
-#include <GL/glut.h>
+#include <GL/freeglut.h>
 #include <gtest/gtest.h>
 
 #include "app.h"

@@ -5,7 +5,7 @@
 #include <ctime>
 #include <vector>
 
-#include <GL/glut.h>
+#include <GL/freeglut.h>
 #include <gtest/gtest.h>
 
 #include "app.h"

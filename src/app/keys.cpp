@@ -2,7 +2,7 @@
 // Esc and Q end the program.
 #include <cstdlib>
 
-#include <GL/glut.h>
+#include <GL/freeglut.h>
 
 #include "app.h"
 #include "model.h"

@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include <GL/glut.h>
+#include <GL/freeglut.h>
 
 #include "app.h"
 #include "view.h"

@@ -12,6 +12,8 @@ static const double KAMP = 0.001;               // width of the perturbation
 static const double X0 = 10.0, Y0 = 12.0, Z0 = 15.0;  // unperturbed start
 
 // The top 15 bits of rand's range: the low bits of some generators are poor.
+// Where RAND_MAX is 32767 (Windows' C runtime) the divisor is 1 and k is
+// rand's value itself.
 static int draw_k()
 {
 	return rand() / (RAND_MAX / (KMAX + 1) + 1);

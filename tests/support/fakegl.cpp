@@ -1,7 +1,7 @@
 #include "fakegl.h"
 
 #include <GL/gl.h>
-#include <GL/glut.h>
+#include <GL/freeglut.h>
 
 #include <cmath>
 #include <initializer_list>

@@ -18,17 +18,23 @@
 const char *const TITLE = "Lorenz attrractor - projected view";
 const char *const HELP = "Arrow keys to rotate.\nR key to redraw.\n";
 
-void launch(Viewer &v, const std::vector<std::string> &args, long seed)
+void launch_program(Viewer &v, const std::string &path, Launch run, const std::string &ready)
 {
 	XServer &x = xserver();
-	v.seed = seed;
-	start(v.proc, LORENZ_BIN, Launch{args, {
-		x.env(), "LD_PRELOAD=" FIXTIME_LIB, "FIXTIME_SECONDS=" + std::to_string(seed),
-		// GL and X keep their allocations to the end; the preload comes first.
-		"ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0"}, {}, {}});
-	ASSERT_TRUE(wait_for_text(v.proc, HELP, 30000)) << v.proc.text;
+	run.env.push_back(x.env());
+	start(v.proc, path, run);
+	ASSERT_TRUE(wait_for_text(v.proc, ready, 60000)) << v.proc.text;
 	v.win = find_window(x.dpy, TITLE, 30000);
 	ASSERT_NE(v.win.id, 0u) << "no window titled " << TITLE;
+}
+
+void launch(Viewer &v, const std::vector<std::string> &args, long seed)
+{
+	v.seed = seed;
+	launch_program(v, LORENZ_BIN, Launch{args, {
+		"LD_PRELOAD=" FIXTIME_LIB, "FIXTIME_SECONDS=" + std::to_string(seed),
+		// GL and X keep their allocations to the end; the preload comes first.
+		"ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0"}, {}, {}}, HELP);
 }
 
 static uint32_t be32(const unsigned char *p)

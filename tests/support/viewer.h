@@ -19,6 +19,9 @@ struct Viewer {
 	long seed;  // what its clock reads
 };
 
+// Starts a program that shows the viewer's window in the private X server;
+// fails the test unless it prints the ready text and the window appears.
+void launch_program(Viewer &v, const std::string &path, Launch run, const std::string &ready);
 // Starts the viewer with these arguments; fails the test unless its key
 // help is printed and its window appears.
 void launch(Viewer &v, const std::vector<std::string> &args, long seed);

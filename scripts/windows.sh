@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Builds build-win64/lorenz.exe with MinGW-w64 against freeglut built static
+# from Debian's own source package, then tests it under Wine in a private
+# prefix and a private X server: scripts/windows.sh [--no-tests]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/deps.sh
+need_packages $TEST_PACKAGES g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 dpkg-dev
+jobs=$(nproc)
+out=$PWD/build-win64
+toolchain=$PWD/cmake/x86_64-w64-mingw32.cmake
+mkdir -p "$out"
+
+# freeglut's source at the version Debian ships, from the mirror and suite
+# this machine's apt already uses, through a private apt configuration.
+fetch_freeglut() {
+	local ver uri suite comp apt=$out/apt
+	ver=$(dpkg-query -W -f='${Version}' libglut-dev)
+	read -r uri suite comp < <(apt-cache madison libglut-dev |
+		awk -F' *[|] *' -v v="$ver" '$2 == v { split($3, a, " "); split(a[2], b, "/"); print a[1], b[1], b[2]; exit }')
+	[ -n "$uri" ] || { echo "no apt source for libglut-dev $ver" >&2; return 1; }
+	mkdir -p "$apt/lists/partial" "$apt/cache" "$apt/get"
+	echo "deb-src $uri $suite $comp" >"$apt/sources.list"
+	local opts=(-o Dir::Etc::SourceList="$apt/sources.list" -o Dir::Etc::SourceParts=/nonexistent
+		-o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt/cache")
+	apt-get "${opts[@]}" -qq update
+	(cd "$apt/get" && apt-get "${opts[@]}" -qq source --download-only "freeglut=$ver" 2>/dev/null)
+	rm -rf "$out/freeglut-src"
+	dpkg-source -q -x "$apt/get"/freeglut_*.dsc "$out/freeglut-src"
+}
+
+build_freeglut() {
+	cmake -S "$out/freeglut-src" -B "$out/freeglut-build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+		-DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$out/freeglut" \
+		-DFREEGLUT_BUILD_SHARED_LIBS=OFF -DFREEGLUT_BUILD_STATIC_LIBS=ON \
+		-DFREEGLUT_BUILD_DEMOS=OFF >/dev/null
+	cmake --build "$out/freeglut-build" -j"$jobs" >/dev/null 2>&1
+	cmake --install "$out/freeglut-build" >/dev/null
+}
+
+[ -f "$out/freeglut-src/CMakeLists.txt" ] || fetch_freeglut
+[ -f "$out/freeglut/lib/libfreeglut_static.a" ] || build_freeglut
+
+cmake -S . -B "$out" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_PREFIX_PATH="$out/freeglut" \
+	-DCMAKE_BUILD_TYPE=Release -DLORENZ_TESTS=OFF -DLORENZ_BENCH=OFF -DLORENZ_WERROR=ON >/dev/null
+cmake --build "$out" -j"$jobs" --target lorenz >/dev/null
+echo "built $out/lorenz.exe"
+[ "${1:-}" != --no-tests ] || exit 0
+
+bash tests/exe_imports_test.sh "$out/lorenz.exe"
+
+# The tests run the exe alone in an empty folder, as a user who copied it.
+alone=$(mktemp -d)
+export WINEPREFIX=$out/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$alone"' EXIT
+cp "$out/lorenz.exe" "$alone/"
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+	env -u DISPLAY wineboot -i >/dev/null 2>&1
+	wineserver -w
+fi
+wineserver -k 2>/dev/null || true  # a desktop left from another display would be used
+
+cmake -S . -B build -DLORENZ_TESTS=ON >/dev/null
+cmake --build build -j"$jobs" --target wine_test >/dev/null
+LORENZ_EXE=$alone/lorenz.exe build/tests/wine_test 2> >(grep -v '^freeglut\|bad .-display\|^X connection to' >&2)
