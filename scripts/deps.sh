@@ -33,4 +33,4 @@ add_architecture() {
 }
 
 BUILD_PACKAGES="cmake make g++ freeglut3-dev libgl-dev"
-TEST_PACKAGES="$BUILD_PACKAGES googletest libgtest-dev libbenchmark-dev libx11-dev xvfb xauth xdotool x11-apps groff-base man-db bsdextrautils"
+TEST_PACKAGES="$BUILD_PACKAGES googletest libgtest-dev libbenchmark-dev libx11-dev xvfb xauth xdotool x11-apps groff-base man-db bsdextrautils desktop-file-utils file dpkg-dev lintian netpbm"

@@ -14,6 +14,9 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DLORENZ_TESTS=ON -DLORENZ_BENCH=
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
+# The Debian package, installed with apt, used, and purged.
+bash tests/package_test.sh
+
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DLORENZ_SANITIZE=ON -DLORENZ_TESTS=ON -DLORENZ_BENCH=ON -DLORENZ_WERROR=ON
 cmake --build build-sanitize -j"$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"

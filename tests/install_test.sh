@@ -1,24 +1,32 @@
 #!/usr/bin/env bash
-# Installs the build into an empty prefix: the program and a manual page
-# that renders without warnings and explains the keys.
+# Installs the build into an empty prefix: the program, a manual page that
+# renders without warnings and explains the keys, the menu entry and icons.
 set -euo pipefail
 build=$1
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 test -x "$prefix/bin/lorenz" || { echo "no bin/lorenz"; exit 1; }
-page="$prefix/share/man/man1/lorenz.1"
-test -f "$page" || { echo "no share/man/man1/lorenz.1"; exit 1; }
+page="$prefix/share/man/man1/lorenz.1.gz"
+test -f "$page" || { echo "no share/man/man1/lorenz.1.gz"; exit 1; }
 
-warnings=$(groff -man -ww -z "$page" 2>&1)
+warnings=$(zcat "$page" | groff -man -ww -z 2>&1)
 [ -z "$warnings" ] || { echo "groff warns: $warnings"; exit 1; }
 
 text=$(MANWIDTH=80 man -l "$page" 2>/dev/null | col -b | tr -s "[:space:]" " ")
 for want in "lorenz [r [toolkit options]]" "Left" "Right" "Up" "Down" "Esc, Q, q" \
-	"R, r" "r must be 20<r<150" "19.99 to 150.01" "EXIT STATUS"; do
+	"R, r" "r must be 20<r<150" "19.99 to 150.01" "EXIT STATUS" "menu" "lorenz $version"; do
 	grep -qF -- "$want" <<<"$text" || { echo "the page lacks: $want"; exit 1; }
 done
+
+desktop-file-validate "$prefix/share/applications/lorenz.desktop" || exit 1
+for size in 48 128 256; do
+	icon="$prefix/share/icons/hicolor/${size}x${size}/apps/lorenz.png"
+	file "$icon" | grep -q "PNG image data, $size x $size" || { echo "no icon: $icon"; exit 1; }
+done
+test -f "$prefix/share/doc/lorenz/copyright" || { echo "no copyright"; exit 1; }
 
 # The installed program is the built one: it refuses as the built one does.
 out=$(DISPLAY= "$prefix/bin/lorenz" 10 || true)

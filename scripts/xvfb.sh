@@ -1,0 +1,30 @@
+# A private virtual X server and a wait for a window's picture. Sourced, not
+# run; the caller sets work (a scratch folder) and kills $xpid at the end.
+TITLE="Lorenz attrractor - projected view"
+
+# Starts Xvfb at depth 24 on a free display and exports DISPLAY.
+start_xvfb() {
+	mkfifo "$work/fd"
+	Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/fd" 2>/dev/null &
+	xpid=$!
+	local num
+	read -r num <"$work/fd"
+	export DISPLAY=":$num"
+}
+
+# Waits until two captures of the window a moment apart agree and are not
+# all black; the last is left in $work/shot.pnm.
+settle() {
+	local win=$1 prev= cur
+	for _ in $(seq 100); do
+		sleep 0.3
+		xwd -silent -id "$win" | xwdtopnm 2>/dev/null >"$work/shot.pnm"
+		cur=$(md5sum <"$work/shot.pnm")
+		if [ "$cur" = "$prev" ] && [ "$(ppmhist -noheader "$work/shot.pnm" | wc -l)" -gt 1 ]; then
+			return 0
+		fi
+		prev=$cur
+	done
+	echo "the window did not settle" >&2
+	return 1
+}

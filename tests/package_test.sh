@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Builds the Debian package, installs it with apt as a user would, uses what
+# it installed, purges it and finds nothing of it left. Needs root or sudo.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/deps.sh
+. scripts/xvfb.sh
+need_packages xvfb xauth xdotool x11-apps netpbm man-db desktop-file-utils
+work=$(mktemp -d)
+xpid=
+cleanup() { [ -z "$xpid" ] || kill "$xpid" 2>/dev/null || true; rm -rf "$work"; }
+trap cleanup EXIT
+fail() { echo "package test: $*" >&2; exit 1; }
+
+if dpkg-query -W -f='${Status}' lorenz 2>/dev/null | grep -q 'ok installed'; then
+	fail "a lorenz package is installed already; purge it first"
+fi
+deb=$(bash scripts/package.sh | tail -n 1)
+as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$PWD/$deb" >/dev/null
+dpkg-query -L lorenz >"$work/files"
+
+out=$(env -u DISPLAY /usr/bin/lorenz 10) && fail "r = 10 was accepted"
+[ "$out" = "r must be 20<r<150" ] || fail "the installed program says: $out"
+[ "$(man -w lorenz)" = /usr/share/man/man1/lorenz.1.gz ] || fail "man -w lorenz: $(man -w lorenz)"
+entry=/usr/share/applications/lorenz.desktop
+desktop-file-validate "$entry" >"$work/valid" || fail "$entry: $(cat "$work/valid")"
+grep -q 'error:\|warning:' "$work/valid" && fail "$entry: $(cat "$work/valid")"
+grep -qx 'Exec=lorenz' "$entry" && grep -qx 'Icon=lorenz' "$entry" || fail "$entry: Exec or Icon"
+for size in 48 128 256; do
+	icon=/usr/share/icons/hicolor/${size}x${size}/apps/lorenz.png
+	file "$icon" | grep -q "PNG image data, $size x $size" || fail "$icon: $(file "$icon")"
+done
+
+start_xvfb
+lorenz 28 >"$work/out" &
+pid=$!
+win=$(timeout 60 xdotool search --sync --name "^$TITLE\$" | head -n 1)
+[ -n "$win" ] || fail "no window"
+settle "$win" || fail "no first frame"
+xdotool mousemove --window "$win" 5 5 key Escape
+wait "$pid" || fail "lorenz 28 ended with status $?"
+grep -qx 'r =  28.000' "$work/out" || fail "no echo of r"
+
+as_root env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq lorenz >/dev/null
+left=0
+while read -r f; do
+	[ -e "$f" ] || continue
+	# A folder may stay where another package owns it too.
+	if [ -d "$f" ] && { dpkg-query -S "$f" >/dev/null 2>&1 || [ -n "$(ls -A "$f")" ]; }; then
+		continue
+	fi
+	echo "left behind: $f" >&2
+	left=1
+done <"$work/files"
+[ $left -eq 0 ] || fail "files remain after purge"
+echo "package installed, used and purged: $deb"
