@@ -13,13 +13,8 @@
 namespace {
 
 // The viewer and the test's copy of its state, kept in step.
-class Controls : public testing::Test {
+class Controls : public WindowTest {
 protected:
-	Viewer v;
-	double rv = 28.0;
-	int th = ITH0, ph = IPH0;
-	int w = 800, h = 600;
-
 	// Starts the viewer and waits for its first frame, as a user sees it
 	// before touching it. (A resize that lands before the first frame can
 	// leave Mesa's software renderer drawing against the old size until the
@@ -36,17 +31,6 @@ protected:
 		shows("first frame");
 	}
 
-	void shows(const char *what)
-	{
-		EXPECT_EQ(wait_for_picture(v, expected(rv, th, ph, w, h)), "") << what;
-	}
-
-	void arrows(int n, const std::string &key, int th2, int ph2)
-	{
-		press(times(n, key));
-		th = th2;
-		ph = ph2;
-	}
 };
 
 TEST_F(Controls, ArrowKeysTurnTheViewToTheLimitsAndNoFurther)

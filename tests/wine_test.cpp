@@ -51,23 +51,23 @@ struct CrtRand {
 	}
 };
 
+void needs_wine_setup()
+{
+	ASSERT_FALSE(exe().empty()) << "LORENZ_EXE names the Windows build";
+	ASSERT_NE(getenv("WINEPREFIX"), nullptr) << "WINEPREFIX names a prepared prefix";
+}
+
 class Wine : public testing::Test {
 protected:
-	void SetUp() override
-	{
-		ASSERT_FALSE(exe().empty()) << "LORENZ_EXE names the Windows build";
-		ASSERT_NE(getenv("WINEPREFIX"), nullptr) << "WINEPREFIX names a prepared prefix";
-	}
+	void SetUp() override { needs_wine_setup(); }
 };
 
 // The window's state as the test expects it, kept in step with the keys.
-class WineWindow : public Wine {
+class WineWindow : public WindowTest {
 protected:
-	Viewer v;
+	void SetUp() override { needs_wine_setup(); }
+
 	CrtRand gen = {0};
-	double rv = 28.0;
-	int th = ITH0, ph = IPH0;
-	int w = 800, h = 600;
 
 	// Starts the exe and finds which launch second seeded it: only a first
 	// frame equal to one of those seconds' orbits is accepted.
@@ -124,17 +124,6 @@ protected:
 		shows_one_of(states, what);
 	}
 
-	void shows(const char *what)
-	{
-		EXPECT_EQ(wait_for_picture(v, expected(rv, th, ph, w, h)), "") << what;
-	}
-
-	void arrows(int n, const std::string &key, int th2, int ph2)
-	{
-		press(times(n, key));
-		th = th2;
-		ph = ph2;
-	}
 
 	void ends_with_status_zero()
 	{

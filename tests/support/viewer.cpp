@@ -146,3 +146,15 @@ Canvas expected(double rv, int th, int ph, int w, int h)
 	display();
 	return render(gl_calls, w, h);
 }
+
+void WindowTest::shows(const char *what)
+{
+	EXPECT_EQ(wait_for_picture(v, expected(rv, th, ph, w, h)), "") << what;
+}
+
+void WindowTest::arrows(int n, const std::string &key, int th2, int ph2)
+{
+	press(times(n, key));
+	th = th2;
+	ph = ph2;
+}

@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "canvas.h"
 #include "proc.h"
+#include "view.h"
 #include "xserver.h"
 
 extern const char *const TITLE;  // the window's title
@@ -49,5 +52,20 @@ Canvas expected(double r, int th, int ph, int w = 800, int h = 600);
 // seeds it, then one orbit per call, as the viewer's start and R do.
 void mirror_seed(double r, long seed);
 void mirror_orbit();
+
+// A viewer and the test's copy of its view and window size, kept in step
+// with the keys and resizes sent to it.
+class WindowTest : public testing::Test {
+protected:
+	Viewer v;
+	double rv = 28.0;
+	int th = ITH0, ph = IPH0;
+	int w = 800, h = 600;
+
+	// Waits for the frame of the test's copy; fails the test with what.
+	void shows(const char *what);
+	// Presses the key n times; the view is then at th2, ph2.
+	void arrows(int n, const std::string &key, int th2, int ph2);
+};
 
 #endif
