@@ -19,7 +19,9 @@ deb=$(bash scripts/package.sh | tail -n 1)
 as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$PWD/$deb" >/dev/null
 dpkg-query -L lorenz >"$work/files"
 
-out=$(env -u DISPLAY /usr/bin/lorenz 10) && fail "r = 10 was accepted"
+status=0
+out=$(env -u DISPLAY /usr/bin/lorenz 10) || status=$?
+[ $status -eq 1 ] || fail "r = 10 gave status $status"
 [ "$out" = "r must be 20<r<150" ] || fail "the installed program says: $out"
 [ "$(man -w lorenz)" = /usr/share/man/man1/lorenz.1.gz ] || fail "man -w lorenz: $(man -w lorenz)"
 entry=/usr/share/applications/lorenz.desktop
