@@ -11,13 +11,22 @@ out=$PWD/build-win64
 toolchain=$PWD/cmake/x86_64-w64-mingw32.cmake
 mkdir -p "$out"
 
+# The mirror, suite and component that apt has this version of a package from.
+origin_of() {
+	apt-cache madison "$1" | awk -F' *[|] *' -v v="$2" \
+		'$2 == v { split($3, a, " "); split(a[2], b, "/"); print a[1], b[1], b[2]; exit }'
+}
+
 # freeglut's source at the version Debian ships, from the mirror and suite
 # this machine's apt already uses, through a private apt configuration.
 fetch_freeglut() {
 	local ver uri suite comp apt=$out/apt
 	ver=$(dpkg-query -W -f='${Version}' libglut-dev)
-	read -r uri suite comp < <(apt-cache madison libglut-dev |
-		awk -F' *[|] *' -v v="$ver" '$2 == v { split($3, a, " "); split(a[2], b, "/"); print a[1], b[1], b[2]; exit }')
+	read -r uri suite comp < <(origin_of libglut-dev "$ver") || true
+	if [ -z "$uri" ]; then  # package lists cleaned since the install
+		as_root apt-get update -qq
+		read -r uri suite comp < <(origin_of libglut-dev "$ver") || true
+	fi
 	[ -n "$uri" ] || { echo "no apt source for libglut-dev $ver" >&2; return 1; }
 	mkdir -p "$apt/lists/partial" "$apt/cache" "$apt/get"
 	echo "deb-src $uri $suite $comp" >"$apt/sources.list"
@@ -26,7 +35,9 @@ fetch_freeglut() {
 	apt-get "${opts[@]}" -qq update
 	(cd "$apt/get" && apt-get "${opts[@]}" -qq source --download-only "freeglut=$ver" 2>/dev/null)
 	rm -rf "$out/freeglut-src"
-	dpkg-source -q -x "$apt/get"/freeglut_*.dsc "$out/freeglut-src"
+	# apt checked the files against the signed index; the uploader's key
+	# (debian-keyring) is not needed for that.
+	dpkg-source -q -x "$apt/get"/freeglut_*.dsc "$out/freeglut-src" 2> >(grep -v '^gpgv:' >&2)
 }
 
 build_freeglut() {
