@@ -37,26 +37,18 @@ TEST_F(Controls, ArrowKeysTurnTheViewToTheLimitsAndNoFurther)
 {
 	open(28.0, 1000);
 	ASSERT_FALSE(HasFatalFailure());
-	arrows(5, "Left", 10, 35);
-	shows("left 5");
-	arrows(3, "Right", 10, 32);
-	shows("right 3");
-	arrows(80, "Down", 90, 32);
-	shows("down to 90");
-	arrows(4, "Down", 90, 32);
-	shows("down at 90");
-	arrows(37, "Up", 53, 32);
-	shows("up 37");
-	arrows(60, "Up", 0, 32);
-	shows("up past 0");
-	arrows(330, "Left", 0, 360);
-	shows("left past 360");
-	arrows(1, "Right", 0, 359);
-	shows("right from 360");
-	arrows(725, "Right", 0, -360);
-	shows("right past -360");
-	arrows(2, "Left", 0, -358);
-	shows("left from -360");
+	turns({
+		{5, "Left", 10, 35, "left 5"},
+		{3, "Right", 10, 32, "right 3"},
+		{80, "Down", 90, 32, "down to 90"},
+		{4, "Down", 90, 32, "down at 90"},
+		{37, "Up", 53, 32, "up 37"},
+		{60, "Up", 0, 32, "up past 0"},
+		{330, "Left", 0, 360, "left past 360"},
+		{1, "Right", 0, 359, "right from 360"},
+		{725, "Right", 0, -360, "right past -360"},
+		{2, "Left", 0, -358, "left from -360"},
+	});
 }
 
 TEST_F(Controls, RInEitherCaseShowsTheNextOrbit)

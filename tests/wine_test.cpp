@@ -161,14 +161,12 @@ TEST_F(WineWindow, ArrowsToTheLimitsRAndResizes)
 {
 	open(28.0, {}, {"28"});
 	ASSERT_FALSE(HasFatalFailure());
-	arrows(85, "Down", 90, 30);
-	shows("down past 90");
-	arrows(95, "Up", 0, 30);
-	shows("up past 0");
-	arrows(335, "Left", 0, 360);
-	shows("left past 360");
-	arrows(725, "Right", 0, -360);
-	shows("right past -360");
+	turns({
+		{85, "Down", 90, 30, "down past 90"},
+		{95, "Up", 0, 30, "up past 0"},
+		{335, "Left", 0, 360, "left past 360"},
+		{725, "Right", 0, -360, "right past -360"},
+	});
 	press({"R"});
 	shows_a_later_orbit("after R");
 	const int sizes[][2] = {{400, 300}, {1000, 800}};

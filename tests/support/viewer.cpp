@@ -158,3 +158,11 @@ void WindowTest::arrows(int n, const std::string &key, int th2, int ph2)
 	th = th2;
 	ph = ph2;
 }
+
+void WindowTest::turns(std::initializer_list<Turn> list)
+{
+	for (const Turn &t : list) {
+		arrows(t.n, t.key, t.th, t.ph);
+		shows(t.what);
+	}
+}

@@ -3,6 +3,7 @@
 #ifndef LORENZ_TEST_VIEWER_H
 #define LORENZ_TEST_VIEWER_H
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,15 @@ protected:
 	void shows(const char *what);
 	// Presses the key n times; the view is then at th2, ph2.
 	void arrows(int n, const std::string &key, int th2, int ph2);
+
+	struct Turn {
+		int n;            // presses
+		const char *key;  // its X name
+		int th, ph;       // the view after them
+		const char *what;
+	};
+	// Each turn, then the frame it gives.
+	void turns(std::initializer_list<Turn> list);
 };
 
 #endif
