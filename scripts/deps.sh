@@ -16,7 +16,7 @@ as_root() {
 need_packages() {
 	local missing=() p
 	for p in "$@"; do
-		dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
+		[ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" = "install ok installed" ] ||
 			missing+=("$p")
 	done
 	[ ${#missing[@]} -eq 0 ] && return 0
@@ -28,7 +28,7 @@ need_packages() {
 # Lets dpkg take packages of another architecture (multiarch).
 add_architecture() {
 	[ "$1" = "$(dpkg --print-architecture)" ] && return 0
-	dpkg --print-foreign-architectures | grep -qx "$1" && return 0
+	case " $(dpkg --print-foreign-architectures | tr '\n' ' ') " in *" $1 "*) return 0 ;; esac
 	as_root dpkg --add-architecture "$1"
 }
 

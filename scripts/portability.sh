@@ -17,6 +17,7 @@ for t in $TARGETS; do
 	compilers+=" g++-${t%%:*}"
 	gtests+=" libgtest-dev:${t#*:}"
 done
+need_packages $TEST_PACKAGES clang qemu-user $compilers $gtests
 
 cmake -S . -B build -DLORENZ_TESTS=ON >/dev/null
 cmake --build build -j"$jobs" --target frames >/dev/null
