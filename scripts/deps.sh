@@ -12,12 +12,20 @@ as_root() {
 	fi
 }
 
+# Whether the package is installed for this machine's architecture (or for
+# all), or for the one named after a colon (libgtest-dev:arm64).
+installed() {
+	local arch=${1#*:}
+	[ "$arch" != "$1" ] || arch=$(dpkg --print-architecture)
+	dpkg-query -W -f='${Architecture} ${Status}\n' "$1" 2>/dev/null |
+		awk -v a="$arch" '($1 == a || $1 == "all") && / install ok installed$/ { f = 1 } END { exit !f }'
+}
+
 # Installs the named Debian packages that are missing.
 need_packages() {
 	local missing=() p
 	for p in "$@"; do
-		[ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" = "install ok installed" ] ||
-			missing+=("$p")
+		installed "$p" || missing+=("$p")
 	done
 	[ ${#missing[@]} -eq 0 ] && return 0
 	echo "Installing ${missing[*]}" >&2

@@ -12,7 +12,7 @@ cleanup() { [ -z "$xpid" ] || kill "$xpid" 2>/dev/null || true; rm -rf "$work"; 
 trap cleanup EXIT
 fail() { echo "package test: $*" >&2; exit 1; }
 
-if dpkg-query -W -f='${Status}' lorenz 2>/dev/null | grep -q 'ok installed'; then
+if installed lorenz; then
 	fail "a lorenz package is installed already; purge it first"
 fi
 deb=$(bash scripts/package.sh | tail -n 1)
