@@ -13,13 +13,10 @@ frames=${1:-60}
 [ -f build-win64/lorenz.exe ] || bash scripts/windows.sh --no-tests >/dev/null
 cmake -S . -B build >/dev/null
 cmake --build build -j"$(nproc)" --target lorenz >/dev/null
-work=$(mktemp -d)
-xpid=
-export WINEPREFIX=$PWD/build-win64/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-cleanup() { wineserver -k 2>/dev/null || true; [ -z "$xpid" ] || kill "$xpid" 2>/dev/null || true; rm -rf "$work"; }
-trap cleanup EXIT
+. scripts/wine.sh
+trap 'wineserver -k 2>/dev/null || true; stop_xvfb' EXIT
 start_xvfb
-[ -f "$WINEPREFIX/system.reg" ] || { env -u DISPLAY wineboot -i >/dev/null 2>&1; wineserver -w; }
+prepare_wine
 
 # Clock ticks of user and system time of the named processes, summed.
 ticks() {
@@ -40,8 +37,7 @@ measure() {
 	win=$(timeout 60 xdotool search --sync --name "^$TITLE\$" | head -n 1)
 	settle "$win"
 	xdotool mousemove --window "$win" 5 5
-	pids=$(pgrep -f 'lorenz|wineserver' | grep -vx "$$" || true)
-	pids=$(for p in $pids; do grep -qa 'lorenz\|wineserver' "/proc/$p/cmdline" && echo "$p"; done)
+	pids=$(pgrep -f 'lorenz(\.exe)? 28|wineserver')
 	before=$(ticks $pids)
 	prev=$(shot_sum "$win")
 	for ((i = 0; i < frames; i++)); do

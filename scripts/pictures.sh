@@ -10,10 +10,6 @@ need_packages $TEST_PACKAGES netpbm
 cmake -S . -B build -DLORENZ_TESTS=ON >/dev/null
 cmake --build build -j"$(nproc)" --target lorenz fixtime >/dev/null
 preload=$PWD/build/tests/libfixtime.so
-work=$(mktemp -d)
-xpid=
-cleanup() { [ -z "$xpid" ] || kill "$xpid" 2>/dev/null || true; rm -rf "$work"; }
-trap cleanup EXIT
 
 start_xvfb
 

@@ -62,14 +62,10 @@ bash tests/exe_imports_test.sh "$out/lorenz.exe"
 
 # The tests run the exe alone in an empty folder, as a user who copied it.
 alone=$(mktemp -d)
-export WINEPREFIX=$out/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+. scripts/wine.sh
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$alone"' EXIT
 cp "$out/lorenz.exe" "$alone/"
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-	env -u DISPLAY wineboot -i >/dev/null 2>&1
-	wineserver -w
-fi
-wineserver -k 2>/dev/null || true  # a desktop left from another display would be used
+prepare_wine
 
 cmake -S . -B build -DLORENZ_TESTS=ON >/dev/null
 cmake --build build -j"$jobs" --target wine_test >/dev/null

@@ -1,6 +1,12 @@
-# A private virtual X server and a wait for a window's picture. Sourced, not
-# run; the caller sets work (a scratch folder) and kills $xpid at the end.
+# A private virtual X server, a scratch folder ($work) and a wait for a
+# window's picture. Sourced, not run; stop_xvfb ends both, as the EXIT trap
+# set here does unless the caller sets its own that calls it.
 TITLE="Lorenz attrractor - projected view"
+work=$(mktemp -d)
+xpid=
+
+stop_xvfb() { [ -z "$xpid" ] || kill "$xpid" 2>/dev/null || true; rm -rf "$work"; }
+trap stop_xvfb EXIT
 
 # Starts Xvfb at depth 24 on a free display and exports DISPLAY.
 start_xvfb() {

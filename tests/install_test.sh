@@ -21,11 +21,7 @@ for want in "lorenz [r [toolkit options]]" "Left" "Right" "Up" "Down" "Esc, Q, q
 	grep -qF -- "$want" <<<"$text" || { echo "the page lacks: $want"; exit 1; }
 done
 
-desktop-file-validate "$prefix/share/applications/lorenz.desktop" || exit 1
-for size in 48 128 256; do
-	icon="$prefix/share/icons/hicolor/${size}x${size}/apps/lorenz.png"
-	file "$icon" | grep -q "PNG image data, $size x $size" || { echo "no icon: $icon"; exit 1; }
-done
+bash "$(dirname "$0")/desktop_check.sh" "$prefix"
 test -f "$prefix/share/doc/lorenz/copyright" || { echo "no copyright"; exit 1; }
 
 # The installed program is the built one: it refuses as the built one does.

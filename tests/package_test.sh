@@ -6,10 +6,6 @@ cd "$(dirname "$0")/.."
 . scripts/deps.sh
 . scripts/xvfb.sh
 need_packages xvfb xauth xdotool x11-apps netpbm man-db desktop-file-utils
-work=$(mktemp -d)
-xpid=
-cleanup() { [ -z "$xpid" ] || kill "$xpid" 2>/dev/null || true; rm -rf "$work"; }
-trap cleanup EXIT
 fail() { echo "package test: $*" >&2; exit 1; }
 
 if installed lorenz; then
@@ -24,14 +20,7 @@ out=$(env -u DISPLAY /usr/bin/lorenz 10) || status=$?
 [ $status -eq 1 ] || fail "r = 10 gave status $status"
 [ "$out" = "r must be 20<r<150" ] || fail "the installed program says: $out"
 [ "$(man -w lorenz)" = /usr/share/man/man1/lorenz.1.gz ] || fail "man -w lorenz: $(man -w lorenz)"
-entry=/usr/share/applications/lorenz.desktop
-desktop-file-validate "$entry" >"$work/valid" || fail "$entry: $(cat "$work/valid")"
-grep -q 'error:\|warning:' "$work/valid" && fail "$entry: $(cat "$work/valid")"
-grep -qx 'Exec=lorenz' "$entry" && grep -qx 'Icon=lorenz' "$entry" || fail "$entry: Exec or Icon"
-for size in 48 128 256; do
-	icon=/usr/share/icons/hicolor/${size}x${size}/apps/lorenz.png
-	file "$icon" | grep -q "PNG image data, $size x $size" || fail "$icon: $(file "$icon")"
-done
+bash tests/desktop_check.sh /usr || fail "the menu entry or its icons"
 
 start_xvfb
 lorenz 28 >"$work/out" &
