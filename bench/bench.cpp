@@ -230,12 +230,8 @@ int main(int argc, char **argv)
 	benchmark::Initialize(&argc, argv);
 	open_window(&argc, argv);
 	printf("GL renderer: %s\n", (const char *)glGetString(GL_RENDERER));
-	ixc = IXC0;
-	iyc = IYC0;
-	ith = ITH0;
-	iph = IPH0;
 	r = 28.0;
-	scale = 250.0 / r;
+	start_view();
 	srand(1);
 	get_orbit();
 	benchmark::RunSpecifiedBenchmarks();

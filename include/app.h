@@ -2,12 +2,11 @@
 #ifndef LORENZ_APP_H
 #define LORENZ_APP_H
 
+#include "view.h"
+
 constexpr double RLO = 19.99;   // lowest accepted r, itself accepted
 constexpr double RHI = 150.01;  // highest accepted r, itself accepted
 constexpr int TOKLEN = 15;      // characters of a typed r that are kept
-
-extern double r;      // the Lorenz parameter rho
-extern double scale;  // canvas pixels per model unit, 250 / r
 
 int inputs(const char *prompt, char *buf);
 double read_r(int argc, char **argv);

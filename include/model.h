@@ -6,6 +6,8 @@ constexpr int NPTS = 30000;  // points kept in the trajectory store
 constexpr int NSKIP = 1000;  // transient steps thrown away before recording
 constexpr int KMAX = 32767;  // largest perturbation drawn per generation
 
+extern double r;   // the Lorenz parameter rho, set by the shell
+
 extern double h;   // the step, 0.005
 extern double h2;  // half the step
 extern double h6;  // a sixth of the step

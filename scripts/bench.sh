@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
-# Builds the release benchmarks and runs them, under a virtual X server when
-# there is no display: scripts/bench.sh [benchmark options]
+# Builds the release benchmarks and runs them, on a private virtual X server
+# when there is no display: scripts/bench.sh [Google Benchmark options]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/deps.sh
+. scripts/lib/packages.sh
+. scripts/lib/build.sh
+. scripts/lib/xvfb.sh
+for a in "$@"; do
+	case $a in --benchmark_*) ;; *)
+		echo "usage: scripts/bench.sh [--benchmark_... options of Google Benchmark], for instance --benchmark_min_time=3" >&2
+		exit 2 ;;
+	esac
+done
 need_packages $TEST_PACKAGES
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DLORENZ_TESTS=ON -DLORENZ_BENCH=ON >/dev/null
-cmake --build build -j"$(nproc)" --target lorenz_bench >/dev/null
+configure build -DCMAKE_BUILD_TYPE=Release -DLORENZ_BENCH=ON
+build build --target lorenz_bench
 [ $# -gt 0 ] || set -- --benchmark_min_time=2
-if [ -n "${DISPLAY:-}" ]; then
-	exec build/bench/lorenz_bench "$@"
+if [ -z "${DISPLAY:-}" ]; then
+	trap stop_xvfb EXIT
+	start_xvfb
 fi
-exec xvfb-run -a -s '-screen 0 1280x1024x24' build/bench/lorenz_bench "$@"
+build/bench/lorenz_bench "$@"

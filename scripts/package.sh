@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# Builds the Debian package build-package/lorenz_<version>_<arch>.deb and
-# checks it with lintian.
+# Builds the Debian package build-package/lorenz_<version>_<arch>.deb, checks
+# it with lintian and prints its path: scripts/package.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/deps.sh
+. scripts/lib/packages.sh
+. scripts/lib/build.sh
+[ $# -eq 0 ] || { echo "usage: scripts/package.sh (it takes no arguments)" >&2; exit 2; }
 need_packages $BUILD_PACKAGES dpkg-dev file lintian
-cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-	-DLORENZ_TESTS=OFF -DLORENZ_BENCH=OFF >/dev/null
-cmake --build build-package -j"$(nproc)" >/dev/null
-(cd build-package && cpack -G DEB >cpack.log 2>&1) || { cat build-package/cpack.log; exit 1; }
+configure build-package -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+	-DLORENZ_TESTS=OFF -DLORENZ_BENCH=OFF
+build build-package
+rm -f build-package/lorenz_*.deb
+(cd build-package && quietly cpack.log cpack -G DEB)
 deb=$(ls build-package/lorenz_*.deb)
-lintian --fail-on error,warning "$deb"
+# Building as root is normal here (CI, a container); lintian need not say so.
+lintian --fail-on error,warning $([ "$(id -u)" -ne 0 ] || echo --allow-root) "$deb" >&2
 echo "$deb"

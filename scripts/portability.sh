@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Proves the same orbit and the same frames on other machines and compilers:
 # the window-free tests of every Debian cross build under qemu-user, their
-# frame digests against this machine's, and the whole suite built with Clang.
+# frame digests against this machine's, and the whole suite built with
+# Clang: scripts/portability.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/deps.sh
+. scripts/lib/packages.sh
+. scripts/lib/build.sh
+[ $# -eq 0 ] || { echo "usage: scripts/portability.sh (it takes no arguments)" >&2; exit 2; }
 
 # triplet:Debian architecture
 TARGETS="i686-linux-gnu:i386 aarch64-linux-gnu:arm64 arm-linux-gnueabihf:armhf
 powerpc64le-linux-gnu:ppc64el s390x-linux-gnu:s390x"
-jobs=$(nproc)
 
 compilers= gtests=
 for t in $TARGETS; do
@@ -19,16 +21,9 @@ for t in $TARGETS; do
 done
 need_packages $TEST_PACKAGES clang qemu-user $compilers $gtests
 
-cmake -S . -B build -DLORENZ_TESTS=ON >/dev/null
-cmake --build build -j"$jobs" --target frames >/dev/null
+configure build -DLORENZ_TESTS=ON
+build build --target frames
 build/tests/frames >build/frames.txt
-
-# The linker's notes on gtest's static getaddrinfo are noise; shown on failure.
-quiet_build() {
-	local dir=$1
-	shift
-	cmake --build "$dir" -j"$jobs" "$@" >"$dir/build.log" 2>&1 || { cat "$dir/build.log"; return 1; }
-}
 
 compare_frames() {
 	local name=$1 file=$2
@@ -42,10 +37,10 @@ compare_frames() {
 for t in $TARGETS; do
 	triplet=${t%%:*} dir=build-cross/${t%%:*}
 	start=$SECONDS
-	cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="cmake/$triplet.cmake" -DLORENZ_WINDOW=OFF \
-		-DLORENZ_BENCH=OFF -DLORENZ_WERROR=ON >/dev/null
-	quiet_build "$dir"
-	ctest --test-dir "$dir" --output-on-failure -j"$jobs" | tail -n 3
+	configure "$dir" -DCMAKE_TOOLCHAIN_FILE="cmake/$triplet.cmake" -DLORENZ_WINDOW=OFF \
+		-DLORENZ_TESTS=ON -DLORENZ_WERROR=ON
+	build "$dir"
+	run_tests "$dir"
 	qemu=$(sed -n 's/^set(LORENZ_QEMU \(.*\))$/\1/p' "cmake/$triplet.cmake")
 	"$qemu" "$dir/tests/frames" >"$dir/frames.txt"
 	compare_frames "$triplet" "$dir/frames.txt"
@@ -54,18 +49,17 @@ done
 
 # A caller's flags that would change the arithmetic are overridden.
 start=$SECONDS
-CXXFLAGS="-Ofast -mfma -ffp-contract=fast" cmake -S . -B build-fastflags \
-	-DLORENZ_WINDOW=OFF -DLORENZ_BENCH=OFF >/dev/null
-quiet_build build-fastflags --target frames model_test
+CXXFLAGS="-Ofast -mfma -ffp-contract=fast" configure build-fastflags -DLORENZ_WINDOW=OFF -DLORENZ_TESTS=ON
+build build-fastflags --target frames model_test
 build-fastflags/tests/model_test --gtest_brief=1
 build-fastflags/tests/frames >build-fastflags/frames.txt
 compare_frames "-Ofast -mfma -ffp-contract=fast" build-fastflags/frames.txt
 echo "fast-math flags: $((SECONDS - start)) s"
 
 start=$SECONDS
-CC=clang CXX=clang++ cmake -S . -B build-clang -DLORENZ_WERROR=ON -DLORENZ_BENCH=OFF >/dev/null
-quiet_build build-clang
-ctest --test-dir build-clang --output-on-failure -j"$jobs" | tail -n 3
+CC=clang CXX=clang++ configure build-clang -DLORENZ_TESTS=ON -DLORENZ_WERROR=ON
+build build-clang
+run_tests build-clang -LE 'wine|fresh|root'
 build-clang/tests/frames >build-clang/frames.txt
 compare_frames clang build-clang/frames.txt
 echo "clang: $((SECONDS - start)) s"

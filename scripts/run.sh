@@ -6,13 +6,15 @@ if [ -z "${DISPLAY:-}" ]; then
 	cat >&2 <<'MSG'
 lorenz draws in an X window, and this shell has no X display (DISPLAY is not set).
 Start it from a terminal of a graphical desktop, or log in with 'ssh -X' so that the
-window opens on your screen. Without any screen, xvfb-run can give it a virtual one:
+window opens on your screen. Without any screen, xvfb-run (in the package xvfb:
+sudo apt install xvfb) can give it a virtual one, though nobody will see it:
     xvfb-run -s '-screen 0 1024x768x24' scripts/run.sh 28
 MSG
 	exit 1
 fi
-. scripts/deps.sh
+. scripts/lib/packages.sh
+. scripts/lib/build.sh
 need_packages $BUILD_PACKAGES
-cmake -S . -B build -DLORENZ_TESTS=OFF -DLORENZ_BENCH=OFF >/dev/null
-cmake --build build -j"$(nproc)" --target lorenz >/dev/null
+configure build  # a plain build; one that scripts/test.sh made keeps its tests
+build build --target lorenz
 exec build/lorenz "$@"

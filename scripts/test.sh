@@ -1,25 +1,28 @@
 #!/usr/bin/env bash
-# Installs what the tests need when it is missing, builds, and runs every test:
-# once in the release build and once under AddressSanitizer and UBSan.
+# Installs what the tests need when it is missing, builds, and runs every
+# test that this machine alone can run: once in the release build, the
+# Debian package's test included, once under AddressSanitizer and UBSan;
+# then the benchmarks briefly. The wine tests are scripts/windows.sh's, the
+# minimal-root test is run on its own: ctest --test-dir build -L fresh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/deps.sh
+. scripts/lib/packages.sh
+. scripts/lib/build.sh
+[ $# -eq 0 ] || { echo "usage: scripts/test.sh (it takes no arguments)" >&2; exit 2; }
 need_packages $TEST_PACKAGES
-jobs=$(nproc)
 
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export ASAN_OPTIONS=abort_on_error=0:halt_on_error=1
+options=(-DLORENZ_TESTS=ON -DLORENZ_BENCH=ON -DLORENZ_WERROR=ON)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DLORENZ_TESTS=ON -DLORENZ_BENCH=ON -DLORENZ_WERROR=ON
-cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs"
+configure build -DCMAKE_BUILD_TYPE=Release "${options[@]}"
+build build
+run_tests build -LE 'wine|fresh'
 
-# The Debian package, installed with apt, used, and purged.
-bash tests/package_test.sh
-
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DLORENZ_SANITIZE=ON -DLORENZ_TESTS=ON -DLORENZ_BENCH=ON -DLORENZ_WERROR=ON
-cmake --build build-sanitize -j"$jobs"
-ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+configure build-sanitize -DCMAKE_BUILD_TYPE=Debug -DLORENZ_SANITIZE=ON "${options[@]}"
+build build-sanitize
+run_tests build-sanitize -LE 'wine|fresh|root'
 
 # The benchmarks keep working: one brief run, figures not judged.
-bash scripts/bench.sh --benchmark_min_time=0.01
+bash scripts/bench.sh --benchmark_min_time=0.01 >build/bench.log 2>&1 || { cat build/bench.log; exit 1; }
+echo "benchmarks ran (build/bench.log)"

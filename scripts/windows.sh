@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # Builds build-win64/lorenz.exe with MinGW-w64 against freeglut built static
-# from Debian's own source package, then tests it under Wine in a private
-# prefix and a private X server: scripts/windows.sh [--no-tests]
+# from Debian's own source package, then runs the wine tests on it in a
+# private prefix: scripts/windows.sh [--no-tests]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/deps.sh
-need_packages $TEST_PACKAGES g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 dpkg-dev
-jobs=$(nproc)
+. scripts/lib/packages.sh
+. scripts/lib/build.sh
+. scripts/lib/wine.sh
+case ${1:-} in
+'' | --no-tests) [ $# -le 1 ] ;;
+*) false ;;
+esac || { echo "usage: scripts/windows.sh [--no-tests]" >&2; exit 2; }
+need_packages $TEST_PACKAGES g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 $WINE_PACKAGES dpkg-dev
 out=$PWD/build-win64
 toolchain=$PWD/cmake/x86_64-w64-mingw32.cmake
 mkdir -p "$out"
@@ -21,19 +26,20 @@ origin_of() {
 # this machine's apt already uses, through a private apt configuration.
 fetch_freeglut() {
 	local ver uri suite comp apt=$out/apt
-	ver=$(dpkg-query -W -f='${Version}' libglut-dev)
+	ver=$(installed_version libglut-dev)
 	read -r uri suite comp < <(origin_of libglut-dev "$ver") || true
 	if [ -z "$uri" ]; then  # package lists cleaned since the install
-		as_root apt-get update -qq
+		apt_get update -qq
 		read -r uri suite comp < <(origin_of libglut-dev "$ver") || true
 	fi
 	[ -n "$uri" ] || { echo "no apt source for libglut-dev $ver" >&2; return 1; }
 	mkdir -p "$apt/lists/partial" "$apt/cache" "$apt/get"
 	echo "deb-src $uri $suite $comp" >"$apt/sources.list"
+	# Private folders: no need for apt's sandbox user, nor its warning.
 	local opts=(-o Dir::Etc::SourceList="$apt/sources.list" -o Dir::Etc::SourceParts=/nonexistent
-		-o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt/cache")
+		-o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt/cache" -o APT::Sandbox::User="$(id -un)")
 	apt-get "${opts[@]}" -qq update
-	(cd "$apt/get" && apt-get "${opts[@]}" -qq source --download-only "freeglut=$ver" 2>/dev/null)
+	(cd "$apt/get" && apt-get "${opts[@]}" -qq source --download-only "freeglut=$ver")
 	rm -rf "$out/freeglut-src"
 	# apt checked the files against the signed index; the uploader's key
 	# (debian-keyring) is not needed for that.
@@ -41,32 +47,28 @@ fetch_freeglut() {
 }
 
 build_freeglut() {
-	cmake -S "$out/freeglut-src" -B "$out/freeglut-build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-		-DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$out/freeglut" \
-		-DFREEGLUT_BUILD_SHARED_LIBS=OFF -DFREEGLUT_BUILD_STATIC_LIBS=ON \
-		-DFREEGLUT_BUILD_DEMOS=OFF >/dev/null
-	cmake --build "$out/freeglut-build" -j"$jobs" >/dev/null 2>&1
-	cmake --install "$out/freeglut-build" >/dev/null
+	quietly "$out/freeglut-build/configure.log" cmake -S "$out/freeglut-src" -B "$out/freeglut-build" \
+		-DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$out/freeglut" \
+		-DFREEGLUT_BUILD_SHARED_LIBS=OFF -DFREEGLUT_BUILD_STATIC_LIBS=ON -DFREEGLUT_BUILD_DEMOS=OFF
+	build "$out/freeglut-build"
+	quietly "$out/freeglut-build/install.log" cmake --install "$out/freeglut-build"
 }
 
 [ -f "$out/freeglut-src/CMakeLists.txt" ] || fetch_freeglut
 [ -f "$out/freeglut/lib/libfreeglut_static.a" ] || build_freeglut
 
-cmake -S . -B "$out" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_PREFIX_PATH="$out/freeglut" \
-	-DCMAKE_BUILD_TYPE=Release -DLORENZ_TESTS=OFF -DLORENZ_BENCH=OFF -DLORENZ_WERROR=ON >/dev/null
-cmake --build "$out" -j"$jobs" --target lorenz >/dev/null
+configure "$out" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_PREFIX_PATH="$out/freeglut" \
+	-DCMAKE_BUILD_TYPE=Release -DLORENZ_TESTS=OFF -DLORENZ_BENCH=OFF -DLORENZ_WERROR=ON
+build "$out" --target lorenz
 echo "built $out/lorenz.exe"
 [ "${1:-}" != --no-tests ] || exit 0
 
-bash tests/exe_imports_test.sh "$out/lorenz.exe"
-
 # The tests run the exe alone in an empty folder, as a user who copied it.
 alone=$(mktemp -d)
-. scripts/wine.sh
-trap 'wineserver -k 2>/dev/null || true; rm -rf "$alone"' EXIT
+trap 'stop_wine; rm -rf "$alone"' EXIT
 cp "$out/lorenz.exe" "$alone/"
-prepare_wine
-
-cmake -S . -B build -DLORENZ_TESTS=ON >/dev/null
-cmake --build build -j"$jobs" --target wine_test >/dev/null
-LORENZ_EXE=$alone/lorenz.exe build/tests/wine_test 2> >(grep -v '^freeglut\|bad .-display\|^X connection to' >&2)
+export LORENZ_EXE=$alone/lorenz.exe
+use_wine
+configure build -DLORENZ_TESTS=ON
+build build --target wine_test
+run_tests build -L wine

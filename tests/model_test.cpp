@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app.h"
 #include "model.h"
 #include "support/exact.h"
 

@@ -3,8 +3,9 @@
 # it installed, purges it and finds nothing of it left. Needs root or sudo.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/deps.sh
-. scripts/xvfb.sh
+. scripts/lib/packages.sh
+. scripts/lib/xvfb.sh
+. scripts/lib/window.sh
 need_packages xvfb xauth xdotool x11-apps netpbm man-db desktop-file-utils
 fail() { echo "package test: $*" >&2; exit 1; }
 
@@ -12,7 +13,9 @@ if installed lorenz; then
 	fail "a lorenz package is installed already; purge it first"
 fi
 deb=$(bash scripts/package.sh | tail -n 1)
-as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$PWD/$deb" >/dev/null
+trap stop_xvfb EXIT
+start_xvfb
+apt_get install -y -qq "$PWD/$deb" >/dev/null
 dpkg-query -L lorenz >"$work/files"
 
 status=0
@@ -22,17 +25,11 @@ out=$(env -u DISPLAY /usr/bin/lorenz 10) || status=$?
 [ "$(man -w lorenz)" = /usr/share/man/man1/lorenz.1.gz ] || fail "man -w lorenz: $(man -w lorenz)"
 bash tests/desktop_check.sh /usr || fail "the menu entry or its icons"
 
-start_xvfb
-lorenz 28 >"$work/out" &
-pid=$!
-win=$(timeout 60 xdotool search --sync --name "^$TITLE\$" | head -n 1)
-[ -n "$win" ] || fail "no window"
-settle "$win" || fail "no first frame"
-xdotool mousemove --window "$win" 5 5 key Escape
-wait "$pid" || fail "lorenz 28 ended with status $?"
+open_viewer "$work/out" lorenz 28 || fail "lorenz 28 showed no first frame"
+close_viewer || fail "lorenz 28 ended with status $?"
 grep -qx 'r =  28.000' "$work/out" || fail "no echo of r"
 
-as_root env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq lorenz >/dev/null
+apt_get purge -y -qq lorenz >/dev/null
 left=0
 while read -r f; do
 	[ -e "$f" ] || continue

@@ -5,7 +5,6 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
-#include "app.h"
 #include "model.h"
 #include "support/exact.h"
 #include "support/fakegl.h"
@@ -61,6 +60,28 @@ INSTANTIATE_TEST_SUITE_P(Angles, Projection, testing::Values(
 	Proj{90, 0, 1.2, 0, 0, {700, 500}}, Proj{90, 0, 0, 1.2, 0, {400, 200}},
 	Proj{90, 0, 0, -1.2, 0, {400, 800}}, Proj{90, 0, 0, 0, 1.8, {400, 500}},
 	Proj{90, 30, 1.2, 0, 0, {660, 650}}, Proj{90, 30, -1.2, 0, 0, {140, 350}}));
+
+// The one place that sets the start view: whatever a previous view or r
+// left behind, it gives the program's start and 250 / r to the last bit.
+TEST(Projection, StartViewIsTheProgramsStart)
+{
+	for (double rv : {19.99, 28.0, 99.96, 150.01}) {
+		ith = 77;
+		iph = -300;
+		ixc = iyc = -1;
+		scale = 0.0;
+		r = rv;
+		start_view();
+		EXPECT_EQ(ith, 10);
+		EXPECT_EQ(iph, 30);
+		EXPECT_EQ(ixc, 400);
+		EXPECT_EQ(iyc, 500);
+		EXPECT_EQ(g17(scale), g17(250.0 / rv)) << rv;
+	}
+	r = 28.0;
+	start_view();
+	EXPECT_EQ(g17(scale), "8.9285714285714288");
+}
 
 TEST(Projection, OriginIsTheCanvasOriginAtEveryAngle)
 {

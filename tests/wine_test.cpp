@@ -1,6 +1,7 @@
 // The Windows build under Wine: console texts and exit statuses, and the
 // real window's pixels after keys and resizes against the memory rendering.
-// scripts/windows.sh runs it with LORENZ_EXE and a prepared WINEPREFIX.
+// scripts/windows.sh runs it (ctest -L wine) with LORENZ_EXE and a
+// prepared WINEPREFIX.
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
@@ -51,10 +52,13 @@ struct CrtRand {
 	}
 };
 
+// Each test process has an X server of its own, and a Wine desktop left
+// running by the test before would keep that one's display: Wine starts anew.
 void needs_wine_setup()
 {
 	ASSERT_FALSE(exe().empty()) << "LORENZ_EXE names the Windows build";
 	ASSERT_NE(getenv("WINEPREFIX"), nullptr) << "WINEPREFIX names a prepared prefix";
+	ASSERT_EQ(std::system("wineserver -k 2>/dev/null; wineserver -w"), 0);
 }
 
 class Wine : public testing::Test {

@@ -5,18 +5,12 @@
 #include <GL/freeglut.h>
 
 #include "app.h"
-#include "view.h"
 
-static const double SCALE_NUM = 250.0;  // pixels spanned by a model length of r
 static const int WIN_X = 100, WIN_Y = 100;  // requested top-left of the window
 static const char TITLE[] = "Lorenz attrractor - projected view";
 
 int main(int argc, char **argv)
 {
-	ixc = IXC0;
-	iyc = IYC0;
-	ith = ITH0;
-	iph = IPH0;
 	r = read_r(argc, argv);
 	if (!r_ok(r)) {
 		printf("r must be 20<r<150");
@@ -24,7 +18,7 @@ int main(int argc, char **argv)
 		exit(1);  // a refusal is a failure that a calling script can see
 	}
 	printf("r = %7.3f\n", r);
-	scale = SCALE_NUM / r;
+	start_view();
 
 	glutInitWindowPosition(WIN_X, WIN_Y);
 	glutInitWindowSize(CW, CH);

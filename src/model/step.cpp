@@ -1,14 +1,7 @@
 // One classical Runge-Kutta step of the Lorenz system. The grouping of
 // every expression is deliberate: it fixes the doubles of the orbit.
-#include <cfloat>
-
-#include "app.h"
+#include "bitexact.h"
 #include "model.h"
-
-static_assert(FLT_EVAL_METHOD == 0, "each operation must round to a double (on x86, build with SSE2)");
-#ifdef __FAST_MATH__
-#error "fast math reorders and fuses the arithmetic that fixes every pixel"
-#endif
 
 static inline void rates(double px, double py, double pz,
                          double &fx, double &fy, double &fz)

@@ -1,21 +1,25 @@
 // View state and the parallel projection of model points onto the canvas.
-#include <cfloat>
 #include <climits>
 #include <cmath>
 
-#include "app.h"
+#include "bitexact.h"
 #include "view.h"
-
-static_assert(FLT_EVAL_METHOD == 0, "each operation must round to a double (on x86, build with SSE2)");
-#ifdef __FAST_MATH__
-#error "fast math reorders and fuses the arithmetic that fixes every pixel"
-#endif
 
 int ith, iph, ixc, iyc;
 double ct, st, cp, sp;
 
 static const double PI10 = 3.1415926536;  // pi to ten decimals, as the views were made
 static const double HALF = 0.5;           // added last, before truncation
+static const double SCALE_NUM = 250.0;    // pixels spanned by a model length of r
+
+void start_view()
+{
+	ixc = IXC0;
+	iyc = IYC0;
+	ith = ITH0;
+	iph = IPH0;
+	scale = SCALE_NUM / r;
+}
 
 void set_trig()
 {

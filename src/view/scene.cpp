@@ -1,8 +1,6 @@
 // The frame drawn on every redisplay: axes, letters, then the orbit.
 #include <GL/gl.h>
 
-#include "app.h"
-#include "model.h"
 #include "view.h"
 
 struct Stroke { int x1, y1, x2, y2; };  // offsets from a letter's anchor

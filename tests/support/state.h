@@ -2,15 +2,12 @@
 #ifndef LORENZ_TEST_STATE_H
 #define LORENZ_TEST_STATE_H
 
-#include "app.h"
 #include "view.h"
 
 inline void set_view(double rv, int th, int ph)
 {
 	r = rv;
-	scale = 250.0 / rv;
-	ixc = IXC0;
-	iyc = IYC0;
+	start_view();
 	ith = th;
 	iph = ph;
 }

@@ -1,21 +1,24 @@
-# A private virtual X server, a scratch folder ($work) and a wait for a
-# window's picture. Sourced, not run; stop_xvfb ends both, as the EXIT trap
-# set here does unless the caller sets its own that calls it.
+# A private virtual X server with a scratch folder ($work), and a wait for a
+# window's picture. Sourced, not run: it only defines. The caller starts
+# them with start_xvfb and sets its own EXIT trap that calls stop_xvfb.
 TITLE="Lorenz attrractor - projected view"
-work=$(mktemp -d)
+work=
 xpid=
 
-stop_xvfb() { [ -z "$xpid" ] || kill "$xpid" 2>/dev/null || true; rm -rf "$work"; }
-trap stop_xvfb EXIT
-
-# Starts Xvfb at depth 24 on a free display and exports DISPLAY.
+# Makes $work, starts Xvfb at depth 24 on a free display and exports DISPLAY.
 start_xvfb() {
+	local num
+	work=$(mktemp -d)
 	mkfifo "$work/fd"
 	Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/fd" 2>/dev/null &
 	xpid=$!
-	local num
 	read -r num <"$work/fd"
 	export DISPLAY=":$num"
+}
+
+stop_xvfb() {
+	[ -z "$xpid" ] || kill "$xpid" 2>/dev/null || true
+	[ -z "$work" ] || rm -rf "$work"
 }
 
 # Waits until two captures of the window a moment apart agree and are not

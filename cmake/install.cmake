@@ -1,0 +1,23 @@
+# What cmake --install puts under the prefix: the program, the manual page
+# (with the version in its footer) and the changelog, both compressed as
+# Debian wants them, the copyright, the menu entry and its icons.
+include(GNUInstallDirs)
+set(LORENZ_DATA ${PROJECT_SOURCE_DIR}/data)
+set(LORENZ_PAGE ${PROJECT_BINARY_DIR}/lorenz.1)
+
+configure_file(${LORENZ_DATA}/lorenz.1.in ${LORENZ_PAGE} @ONLY)
+add_custom_command(OUTPUT lorenz.1.gz changelog.gz
+  COMMAND gzip -9nc ${LORENZ_PAGE} > lorenz.1.gz
+  COMMAND gzip -9nc ${LORENZ_DATA}/changelog > changelog.gz
+  DEPENDS ${LORENZ_PAGE} ${LORENZ_DATA}/changelog)
+add_custom_target(compressed_docs ALL DEPENDS lorenz.1.gz changelog.gz)
+
+install(TARGETS lorenz RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_BINARY_DIR}/lorenz.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${LORENZ_DATA}/copyright ${PROJECT_BINARY_DIR}/changelog.gz
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${LORENZ_DATA}/lorenz.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+foreach(size 48 128 256)
+  install(FILES ${LORENZ_DATA}/icons/lorenz-${size}.png RENAME lorenz.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()

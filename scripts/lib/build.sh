@@ -1,0 +1,40 @@
+# Configures, builds and tests quietly, and shows the whole output of a step
+# that fails. Sourced, not run, from the project's root: it only defines.
+JOBS=$(nproc)
+
+# quietly LOG COMMAND...: runs the command with its output in LOG, and shows
+# the log when the command fails.
+quietly() {
+	local log=$1
+	shift
+	mkdir -p "$(dirname "$log")"
+	"$@" >"$log" 2>&1 || { cat "$log" >&2; echo "failed: $* (log: $log)" >&2; return 1; }
+}
+
+# configure DIR [CMake options]: this source tree into DIR.
+configure() {
+	local dir=$1
+	shift
+	quietly "$dir/configure.log" cmake -S . -B "$dir" "$@"
+}
+
+# build DIR [cmake --build options]
+build() {
+	local dir=$1
+	shift
+	quietly "$dir/build.log" cmake --build "$dir" -j"$JOBS" "$@"
+}
+
+# run_tests DIR [ctest options]: the summary when all pass, ctest's whole
+# output (every failing test's own output included) when one fails.
+run_tests() {
+	local dir=$1
+	shift
+	echo "Testing in $dir: ctest $*" >&2
+	if ctest --test-dir "$dir" --output-on-failure --no-tests=error -j"$JOBS" "$@" >"$dir/ctest.log" 2>&1; then
+		sed -n '/tests passed/,$p' "$dir/ctest.log"
+	else
+		cat "$dir/ctest.log"
+		return 1
+	fi
+}

@@ -1,0 +1,39 @@
+# Opens the viewer's window on the private X server (lib/xvfb.sh) and waits
+# for its first frame. Sourced, not run: it only defines.
+HELP_LINE="R key to redraw."  # the last line of the key help: the program is ready
+READY_WAIT=600                # tenths of a second for the key help
+
+# open_viewer OUT COMMAND...: starts COMMAND in the background, its output in
+# OUT, waits for its key help and its window, puts the pointer and the focus
+# in the window and waits for the first frame. Sets $viewer_pid and $win.
+# When either never comes it says why, ends the program and fails.
+open_viewer() {
+	local out=$1 i
+	shift
+	"$@" >"$out" 2>&1 &
+	viewer_pid=$!
+	for ((i = 0; i < READY_WAIT; i++)); do
+		grep -q "$HELP_LINE" "$out" && break
+		if ! kill -0 "$viewer_pid" 2>/dev/null; then
+			echo "$* ended before its key help; it said:" >&2
+			cat "$out" >&2
+			return 1
+		fi
+		sleep 0.1
+	done
+	win=$(timeout 60 xdotool search --sync --name "^$TITLE\$" | head -n 1) || true
+	if [ -z "$win" ]; then
+		echo "$* showed no window; it said:" >&2
+		cat "$out" >&2
+		kill "$viewer_pid" 2>/dev/null || true
+		return 1
+	fi
+	xdotool mousemove --window "$win" 5 5 windowfocus --sync "$win"
+	settle "$win" || { kill "$viewer_pid" 2>/dev/null; return 1; }
+}
+
+# Ends the viewer with Esc; fails unless it ends with status 0.
+close_viewer() {
+	xdotool key Escape
+	wait "$viewer_pid"
+}

@@ -1,0 +1,16 @@
+# Wine in the project's private prefix, quiet and without the Mono and Gecko
+# installers. Sourced, not run, from the project's root: it only defines.
+WINE_PACKAGES="wine wine64"
+
+# Points Wine at the private prefix, making it on first use, and ends any
+# Wine desktop left running: it would keep the display it started on.
+use_wine() {
+	export WINEPREFIX=$PWD/build-win64/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+	if [ ! -f "$WINEPREFIX/system.reg" ]; then
+		env -u DISPLAY wineboot -i >/dev/null 2>&1
+		wineserver -w
+	fi
+	stop_wine
+}
+
+stop_wine() { wineserver -k 2>/dev/null || true; }
