@@ -8,11 +8,7 @@
 # after.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/lib/packages.sh
-. scripts/lib/build.sh
-. scripts/lib/xvfb.sh
-. scripts/lib/window.sh
-. scripts/lib/wine.sh
+. scripts/lib/common.sh
 frames=${1:-60}
 if [ $# -gt 1 ] || ! [[ $frames =~ ^[1-9][0-9]{0,5}$ ]]; then
 	echo "usage: scripts/bench-wine.sh [frames], frames a whole number from 1 to 999999 (60 unless told)" >&2

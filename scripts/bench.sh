@@ -3,9 +3,7 @@
 # when there is no display: scripts/bench.sh [Google Benchmark options]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/lib/packages.sh
-. scripts/lib/build.sh
-. scripts/lib/xvfb.sh
+. scripts/lib/common.sh
 for a in "$@"; do
 	case $a in --benchmark_*) ;; *)
 		echo "usage: scripts/bench.sh [--benchmark_... options of Google Benchmark], for instance --benchmark_min_time=3" >&2

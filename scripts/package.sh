@@ -3,8 +3,7 @@
 # it with lintian and prints its path: scripts/package.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/lib/packages.sh
-. scripts/lib/build.sh
+. scripts/lib/common.sh
 [ $# -eq 0 ] || { echo "usage: scripts/package.sh (it takes no arguments)" >&2; exit 2; }
 need_packages $BUILD_PACKAGES dpkg-dev file lintian
 configure build-package -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \

@@ -4,10 +4,7 @@
 # (and so its orbit) fixed by a preloaded stand-in: scripts/pictures.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/lib/packages.sh
-. scripts/lib/build.sh
-. scripts/lib/xvfb.sh
-. scripts/lib/window.sh
+. scripts/lib/common.sh
 [ $# -eq 0 ] || { echo "usage: scripts/pictures.sh (it takes no arguments)" >&2; exit 2; }
 need_packages $TEST_PACKAGES
 configure build -DLORENZ_TESTS=ON

@@ -5,8 +5,7 @@
 # Clang: scripts/portability.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/lib/packages.sh
-. scripts/lib/build.sh
+. scripts/lib/common.sh
 [ $# -eq 0 ] || { echo "usage: scripts/portability.sh (it takes no arguments)" >&2; exit 2; }
 
 # triplet:Debian architecture

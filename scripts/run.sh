@@ -12,8 +12,7 @@ sudo apt install xvfb) can give it a virtual one, though nobody will see it:
 MSG
 	exit 1
 fi
-. scripts/lib/packages.sh
-. scripts/lib/build.sh
+. scripts/lib/common.sh
 need_packages $BUILD_PACKAGES
 configure build  # a plain build; one that scripts/test.sh made keeps its tests
 build build --target lorenz

@@ -6,8 +6,7 @@
 # minimal-root test is run on its own: ctest --test-dir build -L fresh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/lib/packages.sh
-. scripts/lib/build.sh
+. scripts/lib/common.sh
 [ $# -eq 0 ] || { echo "usage: scripts/test.sh (it takes no arguments)" >&2; exit 2; }
 need_packages $TEST_PACKAGES
 

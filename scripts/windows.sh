@@ -4,9 +4,7 @@
 # private prefix: scripts/windows.sh [--no-tests]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/lib/packages.sh
-. scripts/lib/build.sh
-. scripts/lib/wine.sh
+. scripts/lib/common.sh
 case ${1:-} in
 '' | --no-tests) [ $# -le 1 ] ;;
 *) false ;;

@@ -37,11 +37,20 @@ P entry(int i) { return {xx[i], yy[i], zz[i]}; }
 
 const double ACCEPTED_R[] = {19.99, 24.74, 28.0, 99.96, 145.0, 150.01};
 
-TEST(Step, FromReferencePoint)
+// One step at r = 28 from the reference start, and from a point on the z
+// axis, which the flow keeps there.
+TEST(Step, KnownStepsAtR28)
 {
+	struct { P from, to; } cases[] = {
+		{{10, 12, 15}, {10.111912456322404, 12.581720695817314, 15.415223995144565}},
+		{{0, 0, 15}, {0, 0, 14.801327427160494}},
+	};
 	r = 28.0;
 	set_steps();
-	expect_point(step({10, 12, 15}), {10.111912456322404, 12.581720695817314, 15.415223995144565});
+	for (const auto &c : cases) {
+		SCOPED_TRACE(g17(c.from.z));
+		expect_point(step(c.from), c.to);
+	}
 }
 
 TEST(Step, OriginIsFixedForEveryAcceptedR)
@@ -52,13 +61,6 @@ TEST(Step, OriginIsFixedForEveryAcceptedR)
 		SCOPED_TRACE(g17(rv));
 		expect_point(step({0, 0, 0}), {0, 0, 0});
 	}
-}
-
-TEST(Step, StaysOnTheZAxis)
-{
-	r = 28.0;
-	set_steps();
-	expect_point(step({0, 0, 15}), {0, 0, 14.801327427160494});
 }
 
 TEST(Step, HalfTurnSymmetryIsExact)

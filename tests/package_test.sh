@@ -3,9 +3,7 @@
 # it installed, purges it and finds nothing of it left. Needs root or sudo.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/lib/packages.sh
-. scripts/lib/xvfb.sh
-. scripts/lib/window.sh
+. scripts/lib/common.sh
 need_packages xvfb xauth xdotool x11-apps netpbm man-db desktop-file-utils
 fail() { echo "package test: $*" >&2; exit 1; }
 

@@ -76,8 +76,17 @@ need_packages() {
 	done
 	[ ${#missing[@]} -eq 0 ] && return 0
 	echo "Installing ${missing[*]}" >&2
-	apt_get update -qq
-	apt_get install -y -qq --no-install-recommends "${missing[@]}" >&2
+	wait_for_apt
+	local log
+	log=$(mktemp)
+	if apt_get update -qq >"$log" 2>&1 &&
+		apt_get install -y -qq --no-install-recommends "${missing[@]}" >>"$log" 2>&1; then
+		rm -f "$log"
+	else
+		cat "$log" >&2
+		rm -f "$log"
+		return 1
+	fi
 }
 
 # Lets dpkg take packages of another architecture (multiarch).

@@ -2,6 +2,15 @@
 # for its first frame. Sourced, not run: it only defines.
 HELP_LINE="R key to redraw."  # the last line of the key help: the program is ready
 READY_WAIT=600                # tenths of a second for the key help
+WINDOW_WAIT=60                # seconds for the window once the help is out
+
+# Whether the process still runs: one that has ended but is not yet waited
+# for is a zombie, which kill -0 still finds.
+running() {
+	local state
+	state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -c1)
+	[ -n "$state" ] && [ "$state" != Z ]
+}
 
 # open_viewer OUT COMMAND...: starts COMMAND in the background, its output in
 # OUT, waits for its key help and its window, puts the pointer and the focus
@@ -14,14 +23,14 @@ open_viewer() {
 	viewer_pid=$!
 	for ((i = 0; i < READY_WAIT; i++)); do
 		grep -q "$HELP_LINE" "$out" && break
-		if ! kill -0 "$viewer_pid" 2>/dev/null; then
+		if ! running "$viewer_pid"; then
 			echo "$* ended before its key help; it said:" >&2
 			cat "$out" >&2
 			return 1
 		fi
 		sleep 0.1
 	done
-	win=$(timeout 60 xdotool search --sync --name "^$TITLE\$" | head -n 1) || true
+	win=$(timeout "$WINDOW_WAIT" xdotool search --sync --name "^$TITLE\$" | head -n 1) || true
 	if [ -z "$win" ]; then
 		echo "$* showed no window; it said:" >&2
 		cat "$out" >&2

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The commands as the README and BENCHMARKS.md show them: each one named
+# there is executable, refuses an argument it does not take by saying what it
+# takes, and the helpers they share do nothing when sourced but define.
+# tests/commands_test.sh SOURCE_DIR
+set -euo pipefail
+cd "$1"
+fail() { echo "$*" >&2; exit 1; }
+
+named=$(grep -oh 'scripts/[a-z-]*\.sh' README.md BENCHMARKS.md | sort -u)
+[ -n "$named" ] || fail "no command named in the README"
+for c in $named; do
+	[ -f "$c" ] && [ -x "$c" ] || fail "$c is named in the README but is not an executable file"
+done
+for c in scripts/*.sh; do
+	grep -q "$c" README.md || fail "$c is not in the README's table"
+done
+
+# command and a wrong argument; each must exit 2 with its usage, at once.
+while read -r c arg; do
+	status=0
+	out=$(timeout 10 "$c" $arg 2>&1 </dev/null) || status=$?
+	[ $status -eq 2 ] || fail "$c $arg: status $status: $out"
+	grep -q "^usage: $c" <<<"$out" || fail "$c $arg says: $out"
+done <<'CASES'
+scripts/test.sh extra
+scripts/package.sh extra
+scripts/pictures.sh extra
+scripts/portability.sh extra
+scripts/windows.sh --tests
+scripts/windows.sh --no-tests extra
+scripts/bench.sh 3
+scripts/bench-wine.sh 0
+scripts/bench-wine.sh abc
+scripts/bench-wine.sh 60 extra
+CASES
+
+# Sourcing the helpers with every tool they could run replaced by a stub
+# that leaves a mark: no mark, no file, no change to the shell's traps.
+stubs=$(mktemp -d)
+trap 'rm -rf "$stubs"' EXIT
+for tool in apt-get dpkg dpkg-query sudo Xvfb xdotool xwd wine wineboot wineserver cmake ctest mktemp mkfifo; do
+	printf '#!/bin/sh\necho "%s $*" >>"%s/ran"\n' "$tool" "$stubs" >"$stubs/$tool"
+	chmod +x "$stubs/$tool"
+done
+before=$(ls -A)
+traps=$(PATH=$stubs:$PATH bash -c '. scripts/lib/common.sh; trap -p')
+[ ! -e "$stubs/ran" ] || fail "sourcing the helpers ran: $(cat "$stubs/ran")"
+[ -z "$traps" ] || fail "sourcing the helpers set traps: $traps"
+[ "$(ls -A)" = "$before" ] || fail "sourcing the helpers made files"
+echo "commands executable, usage on wrong arguments, helpers only define"
