@@ -1,0 +1,51 @@
+// The page's side of the platform layer, linked into lorenz.js: the image
+// shown on the canvas, the window's title, and the two waits of the
+// program (for an event in glutMainLoop, for its standard input in scanf),
+// which Asyncify turns into returns to the browser until the page has them.
+// The page itself (page.js) is Module.page.
+mergeInto(LibraryManager.library, {
+  // The program's own exit, as against the return from main's first run
+  // that Asyncify's first wait brings about, which is no end of the program.
+  exit: function(status) {
+    Module.page.exited(status);
+    exit(status);
+  },
+
+  page_show: function(rgba, width, height) {
+    Module.page.show(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+  },
+
+  page_window: function(title, width, height) {
+    Module.page.window(UTF8ToString(title), width, height);
+  },
+
+  page_next_event: function(code, redrawDue) {
+    return Asyncify.handleSleep(function(wakeUp) {
+      Module.page.nextEvent(redrawDue, function(kind, key) {
+        HEAP32[code >> 2] = key;
+        wakeUp(kind);
+      });
+    });
+  },
+
+  // Standard input is what the page's field submits; the program reads
+  // nothing else.
+  fd_read: function(fd, iov, iovcnt, pnum) {
+    if (fd !== 0)
+      return {{{ cDefine('EBADF') }}};
+    return Asyncify.handleSleep(function(wakeUp) {
+      Module.page.readInput(function(bytes) {
+        var n = 0;
+        for (var i = 0; i < iovcnt && n < bytes.length; i++) {
+          var ptr = HEAP32[(iov + i * 8) >> 2], len = HEAP32[(iov + i * 8 + 4) >> 2];
+          var take = Math.min(len, bytes.length - n);
+          HEAPU8.set(bytes.subarray(n, n + take), ptr);
+          n += take;
+        }
+        HEAP32[pnum >> 2] = n;
+        Module.page.unread(bytes.subarray(n));
+        wakeUp(0);
+      });
+    });
+  },
+});

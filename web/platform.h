@@ -1,0 +1,23 @@
+// What the page's GL and GLUT layers share, and the page's side of them
+// (web/library.js).
+#ifndef LORENZ_WEB_PLATFORM_H
+#define LORENZ_WEB_PLATFORM_H
+
+#include <cstdint>
+
+// Sizes the image that GL draws into; the window's drawing area.
+void gl_framebuffer(int width, int height);
+
+extern "C" {
+// Shows the image (RGBA bytes, rows from the top) on the page's canvas.
+void page_show(const uint8_t *rgba, int width, int height);
+// Names the page after the window and sizes its canvas.
+void page_window(const char *title, int width, int height);
+// The page's next event, its kind returned and a key's code in *code; with
+// none waiting, a redraw when one is due, else it waits for one.
+int page_next_event(int *code, int redraw_due);
+}
+
+enum PageEvent { EV_REDRAW = 0, EV_KEY = 1, EV_SPECIAL = 2 };
+
+#endif
