@@ -19,8 +19,9 @@
   let input = new Uint8Array(0);
   let reader = null;       // the program's wait for its standard input
 
-  // What the browser's tests read: frames shown and the exit status.
-  const state = window.lorenzPage = { frames: 0, status: null };
+  // What the browser's tests read: frames shown, whether the program waits
+  // for an event with none left over, and its exit status.
+  const state = window.lorenzPage = { frames: 0, idle: false, status: null };
 
   function write(text) {
     con.textContent += text;
@@ -41,6 +42,7 @@
     if (ended)
       return;
     events.push([kind, code]);
+    state.idle = false;
     if (waiting) {
       const deliver = waiting;
       waiting = null;
@@ -91,6 +93,7 @@
         deliver(EV_REDRAW, 0);
       } else {
         waiting = deliver;
+        state.idle = true;
       }
     },
     readInput(take) {

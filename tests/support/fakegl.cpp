@@ -1,4 +1,5 @@
 #include "fakegl.h"
+#include "state.h"
 
 #include <GL/gl.h>
 #include <GL/freeglut.h>
@@ -68,4 +69,13 @@ Canvas render(const std::vector<Call> &calls, int w, int h)
 		}
 	}
 	return cv;
+}
+
+Canvas expected(double rv, int th, int ph, int w, int h)
+{
+	set_view(rv, th, ph);
+	gl_calls.clear();
+	glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+	display();
+	return render(gl_calls, w, h);
 }

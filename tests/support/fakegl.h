@@ -49,4 +49,9 @@ std::vector<Batch> batches(const std::vector<Call> &calls);
 // eight bits the way GL does.
 Canvas render(const std::vector<Call> &calls, int w, int h);
 
+// The frame the viewer should show of the orbit in the store, rendered in
+// memory with its own projection and plotter: r, the view angles, a
+// window of w x h.
+Canvas expected(double r, int th, int ph, int w = 800, int h = 600);
+
 #endif

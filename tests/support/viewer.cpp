@@ -138,14 +138,6 @@ void mirror_orbit()
 	get_orbit();
 }
 
-Canvas expected(double rv, int th, int ph, int w, int h)
-{
-	set_view(rv, th, ph);
-	gl_calls.clear();
-	glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-	display();
-	return render(gl_calls, w, h);
-}
 
 void WindowTest::shows(const char *what)
 {

@@ -46,9 +46,6 @@ Canvas capture(const Viewer &v);
 // Captures until the window shows the picture; empty, or the last difference.
 std::string wait_for_picture(const Viewer &v, const Canvas &want, int ms = 30000);
 
-// The frame the viewer should show, rendered in memory with its own
-// projection and plotter: r, the view angles, a window of w x h.
-Canvas expected(double r, int th, int ph, int w = 800, int h = 600);
 // The test's copy of the generator and the store: seeded as the viewer
 // seeds it, then one orbit per call, as the viewer's start and R do.
 void mirror_seed(double r, long seed);

@@ -4,6 +4,7 @@
 
 #include <GL/gl.h>
 
+#define FGAPIENTRY
 #define GLUT_RGB 0
 #define GLUT_SINGLE 0
 #define GLUT_KEY_LEFT 100

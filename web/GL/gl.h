@@ -14,6 +14,7 @@ typedef double GLdouble;
 #define GL_DEPTH_BUFFER_BIT 0x00000100
 #define GL_COLOR_BUFFER_BIT 0x00004000
 #define GL_POINTS 0x0000
+#define APIENTRY  // the calling convention: the only one there is
 
 #ifdef __cplusplus
 extern "C" {

@@ -1,0 +1,121 @@
+// What the page's tests and its benchmark share: a static server on
+// 127.0.0.1, Debian's browsers started headless, the page opened with its
+// clock fixed, its state, and the frame it should show.
+import { execFileSync } from 'node:child_process';
+import { createReadStream, existsSync, statSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+export const W = 800, H = 600;
+export const TITLE = 'Lorenz attrractor - projected view';
+export const HELP = 'Arrow keys to rotate.\nR key to redraw.\n';
+export const PROMPT = 'Input parameter r (20<r<150,  24.74<r<145 preferred): ';
+export const SEED = 1765000000;  // the second the page's clock is fixed at
+
+const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css' };
+
+// Serves the files of root, and nothing above it, on a free port of 127.0.0.1.
+export async function serve(root) {
+  const server = createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
+    const file = path.join(root, path.normalize(name === '/' ? '/index.html' : name));
+    if (req.method !== 'GET' || !file.startsWith(root + path.sep) || !existsSync(file) || !statSync(file).isFile()) {
+      res.writeHead(404).end();
+      return;
+    }
+    res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
+    createReadStream(file).pipe(res);
+  });
+  await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
+  return { origin: `http://127.0.0.1:${server.address().port}`, close: () => new Promise((ok) => server.close(ok)) };
+}
+
+// Debian's chromium or firefox-esr, headless, in a profile of its own and
+// with nothing fetched in the background.
+export async function launch(browser) {
+  const profile = mkdtempSync(path.join(tmpdir(), 'lorenz-web-'));
+  const options = browser === 'firefox'
+    ? { browser: 'firefox', executablePath: '/usr/bin/firefox-esr', userDataDir: profile,
+        extraPrefsFirefox: { 'app.update.enabled': false, 'network.captive-portal-service.enabled': false } }
+    : { executablePath: '/usr/bin/chromium', userDataDir: profile,
+        args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
+          '--disable-sync', '--no-first-run', '--disable-quic'] };
+  const b = await puppeteer.launch({ headless: true, ...options });
+  const close = b.close.bind(b);
+  b.close = async () => { await close(); rmSync(profile, { recursive: true, force: true }); };
+  return b;
+}
+
+// Opens the page at url with the clock at SEED, and records every address
+// it asks for.
+export async function open(browser, url) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 900, height: 700 });
+  page.requests = [];
+  page.on('request', (r) => page.requests.push(r.url()));
+  page.errors = [];
+  page.on('pageerror', (e) => page.errors.push(String(e.message || e)));
+  await page.evaluateOnNewDocument((ms) => { Date.now = () => ms; }, SEED * 1000 + 250);
+  await page.goto(url);
+  return page;
+}
+
+export const state = (page) => page.evaluate(() => ({ ...window.lorenzPage,
+  console: document.getElementById('console').textContent, title: document.title }));
+
+// Waits until the program waits for an event with none left over: every
+// key has been handled and every redraw drawn.
+export async function idle(page) {
+  await page.waitForFunction(() => window.lorenzPage.idle || window.lorenzPage.status !== null, { timeout: 60000 });
+}
+
+// The canvas's pixels as RGB bytes, rows from the top.
+export async function pixels(page) {
+  const b64 = await page.evaluate(() => {
+    const c = document.getElementById('screen');
+    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    let s = '';
+    for (let i = 0; i < d.length; i += 4)
+      s += String.fromCharCode(d[i], d[i + 1], d[i + 2]);
+    return btoa(s);
+  });
+  return Buffer.from(b64, 'base64');
+}
+
+// The draws of the page's C library, seeded with s: srand(s) sets the
+// state to s - 1; each rand multiplies, adds one and keeps the top bits.
+// The program's k is the top 15 bits of rand's 31.
+export function* draws(s) {
+  let st = BigInt(s) - 1n;
+  const MASK = (1n << 64n) - 1n;
+  for (;;) {
+    st = (st * 6364136223846793005n + 1n) & MASK;
+    yield Number(st >> 33n) >> 16;
+  }
+}
+
+// The frame that the page should show: rendered in memory by the native
+// build of the program's own code.
+export function expected(tool, r, k, th, ph) {
+  return execFileSync(tool, [String(r), String(k), String(th), String(ph)], { maxBuffer: W * H * 4 });
+}
+
+// Empty when equal to the byte; else the first differences.
+export function compare(want, got) {
+  if (want.length !== got.length)
+    return `size ${got.length} bytes, expected ${want.length}`;
+  const out = [];
+  let bad = 0;
+  for (let i = 0; i < want.length; i += 3) {
+    if (want[i] === got[i] && want[i + 1] === got[i + 1] && want[i + 2] === got[i + 2])
+      continue;
+    if (++bad <= 5) {
+      const p = i / 3, hex = (b, j) => ((b[j] << 16) | (b[j + 1] << 8) | b[j + 2]).toString(16).padStart(6, '0');
+      out.push(`(${p % W},${Math.floor(p / W)}): ${hex(got, i)}, expected ${hex(want, i)}`);
+    }
+  }
+  return bad ? `${out.join('\n')}\n${bad} pixels differ` : '';
+}
