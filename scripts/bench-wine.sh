@@ -11,8 +11,7 @@ cd "$(dirname "$0")/.."
 . scripts/lib/common.sh
 frames=${1:-60}
 if [ $# -gt 1 ] || ! [[ $frames =~ ^[1-9][0-9]{0,5}$ ]]; then
-	echo "usage: scripts/bench-wine.sh [frames], frames a whole number from 1 to 999999 (60 unless told)" >&2
-	exit 2
+	usage "scripts/bench-wine.sh [frames], frames a whole number from 1 to 999999 (60 unless told)"
 fi
 need_packages $TEST_PACKAGES $WINE_PACKAGES
 [ -f build-win64/lorenz.exe ] || bash scripts/windows.sh --no-tests >/dev/null

@@ -5,9 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib/common.sh
 for a in "$@"; do
-	case $a in --benchmark_*) ;; *)
-		echo "usage: scripts/bench.sh [--benchmark_... options of Google Benchmark], for instance --benchmark_min_time=3" >&2
-		exit 2 ;;
+	case $a in
+	--benchmark_*) ;;
+	*) usage "scripts/bench.sh [--benchmark_... options of Google Benchmark], for instance --benchmark_min_time=3" ;;
 	esac
 done
 need_packages $TEST_PACKAGES

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib/common.sh
-[ $# -eq 0 ] || { echo "usage: scripts/package.sh (it takes no arguments)" >&2; exit 2; }
+[ $# -eq 0 ] || usage "scripts/package.sh (it takes no arguments)"
 need_packages $BUILD_PACKAGES dpkg-dev file lintian
 configure build-package -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
 	-DLORENZ_TESTS=OFF -DLORENZ_BENCH=OFF

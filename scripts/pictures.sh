@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Remakes the README's pictures under docs/ and the menu icons under
 # data/icons/ from the real program in a virtual X server, with its clock
-# (and so its orbit) fixed by a preloaded stand-in: scripts/pictures.sh
+# (and so its orbit) fixed by a preloaded stand-in, and the picture of the
+# page in headless Chromium: scripts/pictures.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib/common.sh
-[ $# -eq 0 ] || { echo "usage: scripts/pictures.sh (it takes no arguments)" >&2; exit 2; }
-need_packages $TEST_PACKAGES
+[ $# -eq 0 ] || usage "scripts/pictures.sh (it takes no arguments)"
+need_packages $TEST_PACKAGES $BROWSER_PACKAGES
 configure build -DLORENZ_TESTS=ON
 build build --target lorenz fixtime
 preload=$PWD/build/tests/libfixtime.so
@@ -52,3 +53,8 @@ shot r24.74 24.74
 shot r28-edge 28 $(repeat 10 Up) $(repeat 60 Left)
 shot r99.96 99.96
 shot r150 150
+
+bash scripts/web.sh --no-tests >/dev/null
+need_puppeteer
+node tests/web/picture.mjs "$PWD/build-web" docs/web.png
+echo "docs/web.png: the page at r = 28"

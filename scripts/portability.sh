@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Proves the same orbit and the same frames on other machines and compilers:
 # the window-free tests of every Debian cross build under qemu-user, their
-# frame digests against this machine's, and the whole suite built with
-# Clang: scripts/portability.sh
+# frame digests against this machine's, the same as WebAssembly under node,
+# and the whole suite built with Clang: scripts/portability.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib/common.sh
-[ $# -eq 0 ] || { echo "usage: scripts/portability.sh (it takes no arguments)" >&2; exit 2; }
+[ $# -eq 0 ] || usage "scripts/portability.sh (it takes no arguments)"
 
 # triplet:Debian architecture
 TARGETS="i686-linux-gnu:i386 aarch64-linux-gnu:arm64 arm-linux-gnueabihf:armhf
@@ -18,7 +18,8 @@ for t in $TARGETS; do
 	compilers+=" g++-${t%%:*}"
 	gtests+=" libgtest-dev:${t#*:}"
 done
-need_packages $TEST_PACKAGES clang qemu-user $compilers $gtests
+need_packages $TEST_PACKAGES clang qemu-user $compilers $gtests $WEB_PACKAGES
+need_node
 
 configure build -DLORENZ_TESTS=ON
 build build --target frames
@@ -54,6 +55,15 @@ build-fastflags/tests/model_test --gtest_brief=1
 build-fastflags/tests/frames >build-fastflags/frames.txt
 compare_frames "-Ofast -mfma -ffp-contract=fast" build-fastflags/frames.txt
 echo "fast-math flags: $((SECONDS - start)) s"
+
+# The page's WebAssembly: frames built by emscripten, run under node (no
+# fetch: the module reads its .wasm from disk).
+start=$SECONDS
+configure_web build-wasm -DLORENZ_WINDOW=OFF -DLORENZ_TESTS=ON
+build build-wasm --target frames
+node --no-experimental-fetch build-wasm/tests/frames.js >build-wasm/frames.txt
+compare_frames "WebAssembly under node" build-wasm/frames.txt
+echo "WebAssembly: $((SECONDS - start)) s"
 
 start=$SECONDS
 CC=clang CXX=clang++ configure build-clang -DLORENZ_TESTS=ON -DLORENZ_WERROR=ON

@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib/common.sh
-[ $# -eq 0 ] || { echo "usage: scripts/test.sh (it takes no arguments)" >&2; exit 2; }
+[ $# -eq 0 ] || usage "scripts/test.sh (it takes no arguments)"
 need_packages $TEST_PACKAGES
 
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1

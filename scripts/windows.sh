@@ -5,10 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib/common.sh
-case ${1:-} in
-'' | --no-tests) [ $# -le 1 ] ;;
-*) false ;;
-esac || { echo "usage: scripts/windows.sh [--no-tests]" >&2; exit 2; }
+no_tests_option "$@" || usage "scripts/windows.sh [--no-tests]"
 need_packages $TEST_PACKAGES g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 $WINE_PACKAGES dpkg-dev
 out=$PWD/build-win64
 toolchain=$PWD/cmake/x86_64-w64-mingw32.cmake

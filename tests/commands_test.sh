@@ -29,6 +29,8 @@ scripts/pictures.sh extra
 scripts/portability.sh extra
 scripts/windows.sh --tests
 scripts/windows.sh --no-tests extra
+scripts/web.sh --tests
+scripts/web.sh --no-tests extra
 scripts/bench.sh 3
 scripts/bench-wine.sh 0
 scripts/bench-wine.sh abc
@@ -39,7 +41,7 @@ CASES
 # that leaves a mark: no mark, no file, no change to the shell's traps.
 stubs=$(mktemp -d)
 trap 'rm -rf "$stubs"' EXIT
-for tool in apt-get dpkg dpkg-query sudo Xvfb xdotool xwd wine wineboot wineserver cmake ctest mktemp mkfifo; do
+for tool in apt-get dpkg dpkg-query sudo Xvfb xdotool xwd wine wineboot wineserver cmake emcmake ctest npm node mktemp mkfifo; do
 	printf '#!/bin/sh\necho "%s $*" >>"%s/ran"\n' "$tool" "$stubs" >"$stubs/$tool"
 	chmod +x "$stubs/$tool"
 done

@@ -20,8 +20,10 @@
   let reader = null;       // the program's wait for its standard input
 
   // What the browser's tests read: frames shown, whether the program waits
-  // for an event with none left over, and its exit status.
-  const state = window.lorenzPage = { frames: 0, idle: false, status: null };
+  // for an event with none left over, its exit status, and the time from
+  // each key to the frame that followed it, in milliseconds.
+  const state = window.lorenzPage = { frames: 0, idle: false, status: null, keyToFrame: [] };
+  let keyAt = null;
 
   function write(text) {
     con.textContent += text;
@@ -43,6 +45,8 @@
       return;
     events.push([kind, code]);
     state.idle = false;
+    if (keyAt === null)
+      keyAt = performance.now();
     if (waiting) {
       const deliver = waiting;
       waiting = null;
@@ -73,6 +77,9 @@
       image.data.set(rgba);
       ctx.putImageData(image, 0, 0);
       state.frames++;
+      if (keyAt !== null)
+        state.keyToFrame.push(performance.now() - keyAt);
+      keyAt = null;
     },
     window(title, width, height) {
       document.title = title;

@@ -38,3 +38,14 @@ run_tests() {
 		return 1
 	fi
 }
+
+# usage TEXT: says what the command accepts, and ends it.
+usage() {
+	echo "usage: $*" >&2
+	exit 2
+}
+
+# Whether the arguments are none, or --no-tests alone.
+no_tests_option() {
+	[ $# -eq 0 ] || { [ $# -eq 1 ] && [ "$1" = --no-tests ]; }
+}

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The frame in the browser against the native window, in one run on this
+# machine: the time from a key to the finished frame of the page in headless
+# Chromium and Firefox, and the native frame (display then glFinish, the
+# benchmark BM_Display) in a window on a private Xvfb:
+# scripts/bench-web.sh [presses]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/lib/common.sh
+presses=${1:-100}
+if [ $# -gt 1 ] || ! [[ $presses =~ ^[1-9][0-9]{0,4}$ ]]; then
+	usage "scripts/bench-web.sh [presses], a whole number from 1 to 99999 (100 unless told)"
+fi
+need_packages $TEST_PACKAGES $WEB_PACKAGES $BROWSER_PACKAGES
+bash scripts/web.sh --no-tests >/dev/null
+configure build -DCMAKE_BUILD_TYPE=Release -DLORENZ_BENCH=ON
+build build --target lorenz_bench
+need_puppeteer
+trap stop_xvfb EXIT
+start_xvfb
+
+native=$(build/bench/lorenz_bench --benchmark_filter='^BM_Display/' --benchmark_min_time=3 \
+	--benchmark_format=csv 2>/dev/null | awk -F, '$1 == "\"BM_Display/real_time\"" { print $3 }')
+echo "native frame (BM_Display, real time): $native ms"
+for b in chromium firefox; do
+	read -r name median mean n < <(node tests/web/bench.mjs $b "$PWD/build-web" "$presses")
+	echo "$name: key to frame, median $median ms, mean $mean ms over $n frames;" \
+		"median/native $(awk -v a="$median" -v b="$native" 'BEGIN { printf "%.2f", a / b }')"
+done

@@ -1,0 +1,33 @@
+# Debian's emscripten for the page, and what its tests drive: Debian's
+# Chromium and Firefox through puppeteer-core from npm. Sourced, not run,
+# from the project's root: it only defines.
+WEB_PACKAGES="emscripten"
+BROWSER_PACKAGES="chromium firefox-esr"
+
+# emcc's optimizer needs Debian's acorn, which a node from elsewhere does
+# not look for.
+use_emscripten() {
+	export NODE_PATH=/usr/share/nodejs
+}
+
+# configure_web DIR [CMake options]: this source tree into DIR, for the page.
+configure_web() {
+	local dir=$1
+	shift
+	use_emscripten
+	quietly "$dir/configure.log" emcmake cmake -S . -B "$dir" "$@"
+}
+
+# node and npm: Debian's when there are none, else the machine's own.
+need_node() {
+	command -v node >/dev/null && command -v npm >/dev/null && return 0
+	need_packages nodejs npm
+}
+
+# puppeteer-core as the lock file pins it, under tests/web/; it downloads
+# no browser.
+need_puppeteer() {
+	need_node
+	[ -f tests/web/node_modules/puppeteer-core/package.json ] && return 0
+	quietly build/npm.log npm ci --prefix tests/web --no-audit --no-fund
+}
