@@ -7,10 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib/common.sh
-presses=${1:-100}
-if [ $# -gt 1 ] || ! [[ $presses =~ ^[1-9][0-9]{0,4}$ ]]; then
+presses=$(count_argument 100 "$@") ||
 	usage "scripts/bench-web.sh [presses], a whole number from 1 to 99999 (100 unless told)"
-fi
 need_packages $TEST_PACKAGES $WEB_PACKAGES $BROWSER_PACKAGES
 bash scripts/web.sh --no-tests >/dev/null
 configure build -DCMAKE_BUILD_TYPE=Release -DLORENZ_BENCH=ON

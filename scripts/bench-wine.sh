@@ -9,10 +9,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib/common.sh
-frames=${1:-60}
-if [ $# -gt 1 ] || ! [[ $frames =~ ^[1-9][0-9]{0,5}$ ]]; then
-	usage "scripts/bench-wine.sh [frames], frames a whole number from 1 to 999999 (60 unless told)"
-fi
+frames=$(count_argument 60 "$@") ||
+	usage "scripts/bench-wine.sh [frames], a whole number from 1 to 99999 (60 unless told)"
 need_packages $TEST_PACKAGES $WINE_PACKAGES
 [ -f build-win64/lorenz.exe ] || bash scripts/windows.sh --no-tests >/dev/null
 configure build

@@ -35,6 +35,9 @@ scripts/bench.sh 3
 scripts/bench-wine.sh 0
 scripts/bench-wine.sh abc
 scripts/bench-wine.sh 60 extra
+scripts/bench-wine.sh 100000
+scripts/bench-web.sh 0
+scripts/bench-web.sh 5x
 CASES
 
 # Sourcing the helpers with every tool they could run replaced by a stub

@@ -49,3 +49,10 @@ usage() {
 no_tests_option() {
 	[ $# -eq 0 ] || { [ $# -eq 1 ] && [ "$1" = --no-tests ]; }
 }
+
+# count_argument DEFAULT "$@": the one optional argument, a whole number
+# from 1 to 99999, or DEFAULT without one; fails on anything else.
+count_argument() {
+	local n=${2:-$1}
+	[ $# -le 2 ] && [[ $n =~ ^[1-9][0-9]{0,4}$ ]] && echo "$n"
+}

@@ -146,6 +146,8 @@ const groups = {
       await page.waitForFunction(() => window.lorenzPage.status !== null);
       const s = await state(page);
       assert.equal(s.console, `${PROMPT}150.02\nr must be 20<r<150\nlorenz ended (status 1)\n`);
+      assert.equal(await page.evaluate(() => document.getElementById('screen').hidden), true);
+      assert.deepEqual(page.errors, []);
       await page.close();
     });
   },

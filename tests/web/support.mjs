@@ -50,7 +50,7 @@ export async function launch(browser) {
 }
 
 // Opens the page at url with the clock at SEED, and records every address
-// it asks for.
+// it asks for, its errors and any dialog, which it dismisses.
 export async function open(browser, url) {
   const page = await browser.newPage();
   await page.setViewport({ width: 900, height: 700 });
@@ -58,6 +58,10 @@ export async function open(browser, url) {
   page.on('request', (r) => page.requests.push(r.url()));
   page.errors = [];
   page.on('pageerror', (e) => page.errors.push(String(e.message || e)));
+  page.on('dialog', (d) => {
+    page.errors.push(`a dialog opened: ${d.message()}`);
+    d.dismiss();
+  });
   await page.evaluateOnNewDocument((ms) => { Date.now = () => ms; }, SEED * 1000 + 250);
   await page.goto(url);
   return page;
