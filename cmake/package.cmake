@@ -14,6 +14,9 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "Every pixel is placed by the program's own line plotter, so the same"
   "orbit gives the same picture on every machine.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+if(LORENZ_DEB_ARCH)  # a cross build: the target's, not this machine's
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${LORENZ_DEB_ARCH})
+endif()
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -1,17 +1,39 @@
 #!/usr/bin/env bash
-# Builds the Debian package build-package/lorenz_<version>_<arch>.deb, checks
-# it with lintian and prints its path: scripts/package.sh
+# Builds the Debian package build-package/lorenz_<version>_<arch>.deb for
+# this machine or, cross-built against that architecture's multiarch
+# libraries, for another; checks it with lintian and prints its path:
+# scripts/package.sh [ARCH]
+# It is built with Debian's hardening flags, and the same commit gives the
+# same bytes: every time stamp is the last commit's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib/common.sh
-[ $# -eq 0 ] || usage "scripts/package.sh (it takes no arguments)"
+native=$(dpkg --print-architecture)
+arch=${1:-$native}
+accepts="scripts/package.sh [ARCH], ARCH one of $PACKAGE_ARCHES ($native, this machine's, unless told)"
+[ $# -le 1 ] && [[ " $PACKAGE_ARCHES " == *" $arch "* ]] || usage "$accepts"
 need_packages $BUILD_PACKAGES dpkg-dev file lintian
-configure build-package -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-	-DLORENZ_TESTS=OFF -DLORENZ_BENCH=OFF
-build build-package
-rm -f build-package/lorenz_*.deb
-(cd build-package && quietly cpack.log cpack -G DEB)
-deb=$(ls build-package/lorenz_*.deb)
+cross=()
+if [ "$arch" != "$native" ]; then
+	toolchain=$(toolchain_for "$arch") || usage "$accepts"
+	add_architecture "$arch"
+	need_packages "g++-$(toolchain_setting "$toolchain" LORENZ_TRIPLET)" "freeglut3-dev:$arch"
+	cross=(-DCMAKE_TOOLCHAIN_FILE="$toolchain" -DLORENZ_CROSS_STATIC=OFF)
+fi
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(source_date_epoch)}
+
+dir=build-package/$arch
+rm -rf "$dir"
+mapfile -t flags < <(debian_build_env "$arch")
+(export "${flags[@]}" && configure "$dir" -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr "${cross[@]}" \
+	-DLORENZ_TESTS=OFF -DLORENZ_BENCH=OFF -DLORENZ_WERROR=ON)
+build "$dir"
+(cd "$dir" && quietly cpack.log cpack -G DEB)
+deb=$(basename "$dir"/lorenz_*_"$arch".deb)
+mv "$dir/$deb" build-package/
 # Building as root is normal here (CI, a container); lintian need not say so.
-lintian --fail-on error,warning $([ "$(id -u)" -ne 0 ] || echo --allow-root) "$deb" >&2
-echo "$deb"
+report=$(lintian --pedantic --fail-on error,warning $([ "$(id -u)" -ne 0 ] || echo --allow-root) \
+	"build-package/$deb") || { echo "$report" >&2; exit 1; }
+[ -z "$report" ] || echo "$report" >&2
+! grep -q 'hardening-' <<<"$report" || { echo "build-package/$deb: not hardened" >&2; exit 1; }
+echo "build-package/$deb"

@@ -56,6 +56,16 @@ build-fastflags/tests/frames >build-fastflags/frames.txt
 compare_frames "-Ofast -mfma -ffp-contract=fast" build-fastflags/frames.txt
 echo "fast-math flags: $((SECONDS - start)) s"
 
+# Debian's hardening flags, as the packages are built.
+start=$SECONDS
+mapfile -t flags < <(debian_build_env "$(dpkg --print-architecture)")
+rm -rf build-hardened
+(export "${flags[@]}" && configure build-hardened -DCMAKE_BUILD_TYPE=None -DLORENZ_WINDOW=OFF -DLORENZ_TESTS=ON)
+build build-hardened --target frames
+build-hardened/tests/frames >build-hardened/frames.txt
+compare_frames "Debian's hardening flags" build-hardened/frames.txt
+echo "hardening flags: $((SECONDS - start)) s"
+
 # The page's WebAssembly: frames built by emscripten, run under node (no
 # fetch: the module reads its .wasm from disk).
 start=$SECONDS
@@ -72,3 +82,9 @@ run_tests build-clang -LE 'wine|web|fresh|root'
 build-clang/tests/frames >build-clang/frames.txt
 compare_frames clang build-clang/frames.txt
 echo "clang: $((SECONDS - start)) s"
+
+# The packages of arm64, armhf and i386 installed here through multiarch,
+# their programs run under qemu-user against this machine's frames.
+start=$SECONDS
+run_tests build -L multiarch
+echo "multiarch packages: $((SECONDS - start)) s"

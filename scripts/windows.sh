@@ -44,6 +44,7 @@ fetch_freeglut() {
 build_freeglut() {
 	quietly "$out/freeglut-build/configure.log" cmake -S "$out/freeglut-src" -B "$out/freeglut-build" \
 		-DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$out/freeglut" \
+		-DCMAKE_C_FLAGS="-ffile-prefix-map=$PWD=." \
 		-DFREEGLUT_BUILD_SHARED_LIBS=OFF -DFREEGLUT_BUILD_STATIC_LIBS=ON -DFREEGLUT_BUILD_DEMOS=OFF
 	build "$out/freeglut-build"
 	quietly "$out/freeglut-build/install.log" cmake --install "$out/freeglut-build"

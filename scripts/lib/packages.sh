@@ -96,3 +96,36 @@ add_architecture() {
 	wait_for_apt
 	as_root dpkg --add-architecture "$1"
 }
+
+PACKAGE_ARCHES="amd64 arm64 armhf i386"  # the machines that get a Debian package
+
+# The cross toolchain file for a Debian architecture; fails for none.
+toolchain_for() {
+	grep -l "^set(LORENZ_DEB_ARCH $1)\$" cmake/*-linux-*.cmake
+}
+
+# A toolchain file's setting: toolchain_setting FILE NAME
+toolchain_setting() {
+	sed -n "s/^set($2 \\(.*\\))\$/\\1/p" "$1"
+}
+
+# debian_flags ARCH NAME: Debian's build flags for the architecture, with
+# every hardening feature: fortify, stack protector, relro, bindnow (PIE is
+# the compiler's default), and the build path mapped away.
+debian_flags() {
+	DEB_HOST_ARCH=$1 DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$2"
+}
+
+# debian_build_env ARCH: those flags as CMake reads them at the first
+# configure; it reads no CPPFLAGS, so they go with the compiler's.
+debian_build_env() {
+	echo "CFLAGS=$(debian_flags "$1" CFLAGS) $(debian_flags "$1" CPPFLAGS)"
+	echo "CXXFLAGS=$(debian_flags "$1" CXXFLAGS) $(debian_flags "$1" CPPFLAGS)"
+	echo "LDFLAGS=$(debian_flags "$1" LDFLAGS)"
+}
+
+# The time of the last change of the sources, for every time stamp that a
+# build writes: the last commit's, or the changelog's outside a git clone.
+source_date_epoch() {
+	git log -1 --format=%ct 2>/dev/null || dpkg-parsechangelog -l data/changelog -S Timestamp
+}

@@ -37,3 +37,31 @@ settle() {
 	echo "the window did not settle" >&2
 	return 1
 }
+
+# wait_for_shot WIN OLD.pnm: waits until the window no longer shows OLD.
+wait_for_shot() {
+	local win=$1 old=$2
+	for _ in $(seq 600); do
+		xwd -silent -id "$win" | xwdtopnm 2>/dev/null >"$work/shot.pnm"
+		cmp -s "$work/shot.pnm" "$old" || return 0
+		sleep 0.2
+	done
+	return 1
+}
+
+# shows WIN WANT.pnm [LEVELS]: waits, two minutes at most, until the window
+# shows WANT, every colour component within LEVELS (0 unless told); a slow
+# program's half-drawn frames pass by meanwhile. Lit pixels are far from
+# black, so a difference of a level or two never lights or darkens one.
+shows() {
+	local win=$1 want=$2 levels=${3:-0} diff
+	for _ in $(seq 600); do
+		xwd -silent -id "$win" | xwdtopnm 2>/dev/null >"$work/shot.pnm"
+		cmp -s "$work/shot.pnm" "$want" && return 0
+		diff=$(pamarith -difference "$want" "$work/shot.pnm" 2>/dev/null | pamsumm -max -brief 2>/dev/null) || diff=255
+		[ "${diff%.*}" -le "$levels" ] && return 0
+		sleep 0.2
+	done
+	echo "the window's colours differ by up to $diff levels (allowed: $levels)" >&2
+	return 1
+}
