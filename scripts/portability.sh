@@ -78,7 +78,7 @@ echo "WebAssembly: $((SECONDS - start)) s"
 start=$SECONDS
 CC=clang CXX=clang++ configure build-clang -DLORENZ_TESTS=ON -DLORENZ_WERROR=ON
 build build-clang
-run_tests build-clang -LE 'wine|web|fresh|root'
+run_tests build-clang -LE 'wine|web|fresh|root|multiarch|release'
 build-clang/tests/frames >build-clang/frames.txt
 compare_frames clang build-clang/frames.txt
 echo "clang: $((SECONDS - start)) s"

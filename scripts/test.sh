@@ -17,11 +17,11 @@ options=(-DLORENZ_TESTS=ON -DLORENZ_BENCH=ON -DLORENZ_WERROR=ON)
 
 configure build -DCMAKE_BUILD_TYPE=Release "${options[@]}"
 build build
-run_tests build -LE 'wine|web|fresh|multiarch'
+run_tests build -LE 'wine|web|fresh|multiarch|release'
 
 configure build-sanitize -DCMAKE_BUILD_TYPE=Debug -DLORENZ_SANITIZE=ON "${options[@]}"
 build build-sanitize
-run_tests build-sanitize -LE 'wine|web|fresh|root|multiarch'
+run_tests build-sanitize -LE 'wine|web|fresh|root|multiarch|release'
 
 # The benchmarks keep working: one brief run, figures not judged.
 bash scripts/bench.sh --benchmark_min_time=0.01 >build/bench.log 2>&1 || { cat build/bench.log; exit 1; }

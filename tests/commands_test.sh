@@ -25,6 +25,9 @@ while read -r c arg; do
 done <<'CASES'
 scripts/test.sh extra
 scripts/package.sh extra
+scripts/package.sh s390x
+scripts/package.sh amd64 extra
+scripts/release.sh extra
 scripts/pictures.sh extra
 scripts/portability.sh extra
 scripts/windows.sh --tests
