@@ -23,10 +23,8 @@ fi
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(source_date_epoch)}
 
 dir=build-package/$arch
-rm -rf "$dir"
-mapfile -t flags < <(debian_build_env "$arch")
-(export "${flags[@]}" && configure "$dir" -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr "${cross[@]}" \
-	-DLORENZ_TESTS=OFF -DLORENZ_BENCH=OFF -DLORENZ_WERROR=ON)
+configure_debian "$arch" "$dir" -DCMAKE_INSTALL_PREFIX=/usr "${cross[@]}" \
+	-DLORENZ_TESTS=OFF -DLORENZ_BENCH=OFF -DLORENZ_WERROR=ON
 build "$dir"
 (cd "$dir" && quietly cpack.log cpack -G DEB)
 deb=$(basename "$dir"/lorenz_*_"$arch".deb)

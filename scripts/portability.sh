@@ -58,9 +58,7 @@ echo "fast-math flags: $((SECONDS - start)) s"
 
 # Debian's hardening flags, as the packages are built.
 start=$SECONDS
-mapfile -t flags < <(debian_build_env "$(dpkg --print-architecture)")
-rm -rf build-hardened
-(export "${flags[@]}" && configure build-hardened -DCMAKE_BUILD_TYPE=None -DLORENZ_WINDOW=OFF -DLORENZ_TESTS=ON)
+configure_debian "$(dpkg --print-architecture)" build-hardened -DLORENZ_WINDOW=OFF -DLORENZ_TESTS=ON
 build build-hardened --target frames
 build-hardened/tests/frames >build-hardened/frames.txt
 compare_frames "Debian's hardening flags" build-hardened/frames.txt

@@ -18,6 +18,16 @@ configure() {
 	quietly "$dir/configure.log" cmake -S . -B "$dir" "$@"
 }
 
+# configure_debian ARCH DIR [CMake options]: into a new DIR with Debian's
+# build flags for ARCH, which CMake reads only at a first configure.
+configure_debian() {
+	local arch=$1 dir=$2 flags
+	shift 2
+	mapfile -t flags < <(debian_build_env "$arch")
+	rm -rf "$dir"
+	(export "${flags[@]}" && configure "$dir" -DCMAKE_BUILD_TYPE=None "$@")
+}
+
 # build DIR [cmake --build options]
 build() {
 	local dir=$1

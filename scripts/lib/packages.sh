@@ -76,7 +76,6 @@ need_packages() {
 	done
 	[ ${#missing[@]} -eq 0 ] && return 0
 	echo "Installing ${missing[*]}" >&2
-	wait_for_apt
 	local log
 	log=$(mktemp)
 	if apt_get update -qq >"$log" 2>&1 &&

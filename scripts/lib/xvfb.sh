@@ -21,13 +21,18 @@ stop_xvfb() {
 	[ -z "$work" ] || rm -rf "$work"
 }
 
+# capture WIN: the window's pixels, now, in $work/shot.pnm.
+capture() {
+	xwd -silent -id "$1" | xwdtopnm 2>/dev/null >"$work/shot.pnm"
+}
+
 # Waits until two captures of the window a moment apart agree and are not
 # all black; the last is left in $work/shot.pnm.
 settle() {
 	local win=$1 prev= cur
 	for _ in $(seq 100); do
 		sleep 0.3
-		xwd -silent -id "$win" | xwdtopnm 2>/dev/null >"$work/shot.pnm"
+		capture "$win"
 		cur=$(md5sum <"$work/shot.pnm")
 		if [ "$cur" = "$prev" ] && [ "$(ppmhist -noheader "$work/shot.pnm" | wc -l)" -gt 1 ]; then
 			return 0
@@ -42,7 +47,7 @@ settle() {
 wait_for_shot() {
 	local win=$1 old=$2
 	for _ in $(seq 600); do
-		xwd -silent -id "$win" | xwdtopnm 2>/dev/null >"$work/shot.pnm"
+		capture "$win"
 		cmp -s "$work/shot.pnm" "$old" || return 0
 		sleep 0.2
 	done
@@ -56,7 +61,7 @@ wait_for_shot() {
 shows() {
 	local win=$1 want=$2 levels=${3:-0} diff
 	for _ in $(seq 600); do
-		xwd -silent -id "$win" | xwdtopnm 2>/dev/null >"$work/shot.pnm"
+		capture "$win"
 		cmp -s "$work/shot.pnm" "$want" && return 0
 		diff=$(pamarith -difference "$want" "$work/shot.pnm" 2>/dev/null | pamsumm -max -brief 2>/dev/null) || diff=255
 		[ "${diff%.*}" -le "$levels" ] && return 0
