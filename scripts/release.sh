@@ -37,8 +37,7 @@ bash scripts/windows.sh --no-tests >/dev/null
 pack_zip "dist/lorenz-$version-win64.zip" "lorenz-$version-win64" build-win64/lorenz.exe README.md LICENSE
 
 bash scripts/web.sh --no-tests >/dev/null
-pack_zip "dist/lorenz-$version-web.zip" "lorenz-$version-web" \
-	build-web/index.html build-web/page.css build-web/page.js build-web/lorenz.js
+pack_zip "dist/lorenz-$version-web.zip" "lorenz-$version-web" $(printf 'build-web/%s ' $PAGE_FILES)
 
 git archive --format=tar --prefix="lorenz-$version/" HEAD | gzip -9n >"dist/lorenz-$version.tar.gz"
 

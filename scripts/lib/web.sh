@@ -2,7 +2,8 @@
 # Chromium and Firefox through puppeteer-core from npm. Sourced, not run,
 # from the project's root: it only defines.
 WEB_PACKAGES="emscripten"
-BROWSER_PACKAGES="chromium firefox-esr"
+BROWSER_PACKAGES="chromium firefox-esr webkit2gtk-driver"
+PAGE_FILES="index.html page.css page.js lorenz.js lorenz.png"  # the page, as build-web/ holds it
 
 # emcc's optimizer needs Debian's acorn, which a node from elsewhere does
 # not look for.

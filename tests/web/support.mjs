@@ -2,7 +2,7 @@
 // 127.0.0.1, Debian's browsers started headless, the page opened with its
 // clock fixed, its state, and the frame it should show.
 import { execFileSync } from 'node:child_process';
-import { createReadStream, existsSync, statSync } from 'node:fs';
+import { createReadStream, existsSync, readFileSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -15,12 +15,23 @@ export const HELP = 'Arrow keys to rotate.\nR key to redraw.\n';
 export const PROMPT = 'Input parameter r (20<r<150,  24.74<r<145 preferred): ';
 export const SEED = 1765000000;  // the second the page's clock is fixed at
 
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css' };
+const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.png': 'image/png' };
 
-// Serves the files of root, and nothing above it, on a free port of 127.0.0.1.
+// The page with the clock fixed before its own scripts run, for a browser
+// that cannot run a script ahead of the page's (plain WebDriver).
+const CLOCKED = '/clocked.html';
+export const clockedPage = (root, ms) => readFileSync(path.join(root, 'index.html'), 'utf8')
+  .replace('<script src="page.js">', `<script>Date.now = () => ${ms};</script>\n<script src="page.js">`);
+
+// Serves the files of root, and nothing above it, on a free port of
+// 127.0.0.1; /clocked.html is the page with its clock at SEED.
 export async function serve(root) {
   const server = createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
+    if (name === CLOCKED) {
+      res.writeHead(200, { 'Content-Type': TYPES['.html'] }).end(clockedPage(root, SEED * 1000 + 250));
+      return;
+    }
     const file = path.join(root, path.normalize(name === '/' ? '/index.html' : name));
     if (req.method !== 'GET' || !file.startsWith(root + path.sep) || !existsSync(file) || !statSync(file).isFile()) {
       res.writeHead(404).end();
@@ -49,15 +60,20 @@ export async function launch(browser) {
   return b;
 }
 
-// Opens the page at url with the clock at SEED, and records every address
-// it asks for, its errors and any dialog, which it dismisses.
-export async function open(browser, url) {
+export const DESKTOP = { width: 900, height: 700 };
+
+// Opens the page at url with the clock at SEED in a window of the given
+// size (puppeteer's viewport), and records every address it asks for, its
+// errors, its failed requests and any dialog, which it dismisses.
+export async function open(browser, url, viewport = DESKTOP) {
   const page = await browser.newPage();
-  await page.setViewport({ width: 900, height: 700 });
+  await page.setViewport(viewport);
   page.requests = [];
   page.on('request', (r) => page.requests.push(r.url()));
   page.errors = [];
   page.on('pageerror', (e) => page.errors.push(String(e.message || e)));
+  page.on('requestfailed', (r) => page.errors.push(`failed: ${r.url().slice(0, 100)}`));
+  page.on('response', (r) => r.status() >= 400 && page.errors.push(`${r.status()}: ${r.url().slice(0, 100)}`));
   page.on('dialog', (d) => {
     page.errors.push(`a dialog opened: ${d.message()}`);
     d.dismiss();
@@ -67,27 +83,29 @@ export async function open(browser, url) {
   return page;
 }
 
-export const state = (page) => page.evaluate(() => ({ ...window.lorenzPage,
-  console: document.getElementById('console').textContent, title: document.title }));
+// Expressions for the page, shared by puppeteer and plain WebDriver: the
+// page's state, and the canvas's pixels as base64 RGB bytes, rows from the top.
+export const STATE_JS = `({ ...window.lorenzPage, console: document.getElementById('console').textContent,
+  title: document.title })`;
+export const PIXELS_JS = `(() => {
+  const c = document.getElementById('screen');
+  const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+  let s = '';
+  for (let i = 0; i < d.length; i += 4)
+    s += String.fromCharCode(d[i], d[i + 1], d[i + 2]);
+  return btoa(s);
+})()`;
+
+export const state = (page) => page.evaluate(STATE_JS);
 
 // Waits until the program waits for an event with none left over: every
 // key has been handled and every redraw drawn.
+export const SETTLED_JS = 'window.lorenzPage.idle || window.lorenzPage.status !== null';
 export async function idle(page) {
-  await page.waitForFunction(() => window.lorenzPage.idle || window.lorenzPage.status !== null, { timeout: 60000 });
+  await page.waitForFunction(SETTLED_JS, { timeout: 60000 });
 }
 
-// The canvas's pixels as RGB bytes, rows from the top.
-export async function pixels(page) {
-  const b64 = await page.evaluate(() => {
-    const c = document.getElementById('screen');
-    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-    let s = '';
-    for (let i = 0; i < d.length; i += 4)
-      s += String.fromCharCode(d[i], d[i + 1], d[i + 2]);
-    return btoa(s);
-  });
-  return Buffer.from(b64, 'base64');
-}
+export const pixels = async (page) => Buffer.from(await page.evaluate(PIXELS_JS), 'base64');
 
 // The draws of the page's C library, seeded with s: srand(s) sets the
 // state to s - 1; each rand multiplies, adds one and keeps the top bits.
