@@ -2,7 +2,9 @@
 # The frame in the browser against the native window, in one run on this
 # machine: the time from a key to the finished frame of the page in headless
 # Chromium and Firefox, and the native frame (display then glFinish, the
-# benchmark BM_Display) in a window on a private Xvfb:
+# benchmark BM_Display) in a window on a private Xvfb; then the time to the
+# page's first picture against the first paint of a one-line text page from
+# the same server, loaded cold 11 times in each browser, with its steps:
 # scripts/bench-web.sh [presses]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,4 +26,11 @@ for b in chromium firefox; do
 	read -r name median mean n < <(node tests/web/bench.mjs $b "$PWD/build-web" "$presses")
 	echo "$name: key to frame, median $median ms, mean $mean ms over $n frames;" \
 		"median/native $(awk -v a="$median" -v b="$native" 'BEGIN { printf "%.2f", a / b }')"
+done
+FIRST_LOADS=11  # cold loads of each page, for the medians
+for b in chromium firefox; do
+	read -r name line js scripts runtime window frame < <(node tests/web/first_picture.mjs $b "$PWD/build-web" $FIRST_LOADS)
+	echo "$name: first picture $frame ms, one-line page's first paint $line ms," \
+		"ratio $(awk -v a="$frame" -v b="$line" 'BEGIN { printf "%.2f", a / b }');" \
+		"lorenz.js arrived $js, scripts run $scripts, runtime ready $runtime, window $window (ms, medians)"
 done

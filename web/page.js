@@ -131,6 +131,7 @@
       canvas.hidden = false;
       buttons.hidden = false;
       entry.hidden = true;
+      performance.mark('lorenz-window');
       sharpen();
       canvas.focus({ preventScroll: true });
       remember();
@@ -264,7 +265,10 @@
     field.focus();
   }
 
+  // Marks for the time to the first picture: the runtime ready (its
+  // WebAssembly compiled), the window made, the first frame shown.
   window.Module = {
+    onRuntimeInitialized: () => performance.mark('lorenz-runtime'),
     arguments: params.has('r') ? [params.get('r')] : [],
     stdout: (c) => c === null || write(String.fromCharCode(c)),
     stderr: (c) => c === null || write(String.fromCharCode(c)),

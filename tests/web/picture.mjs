@@ -1,16 +1,22 @@
-// A picture of the page as a person first sees it at r = 28, the orbit fixed
-// by the page's clock, in headless Chromium: node picture.mjs PAGE_DIR OUT.png
+// Pictures of the page as a person first sees it at r = 28, the orbit fixed
+// by the page's clock, in headless Chromium: on a desktop, and on a phone
+// held upright (emulated: 390 x 844 CSS px, three device pixels to one,
+// touch): node picture.mjs PAGE_DIR DESKTOP.png PHONE.png
 import { idle, launch, open, serve } from './support.mjs';
 
-const [dir, out] = process.argv.slice(2);
+const [dir, desktop, phone] = process.argv.slice(2);
+const SCREENS = [[desktop, { width: 840, height: 1040 }],
+  [phone, { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true }]];
 const browser = await launch('chromium');
 const server = await serve(dir);
 try {
-  const page = await open(browser, `${server.origin}/index.html?r=28`);
-  await page.setViewport({ width: 840, height: 1040 });
-  await idle(page);
-  await page.evaluate(() => document.activeElement.blur());
-  await page.screenshot({ path: out });
+  for (const [out, viewport] of SCREENS) {
+    const page = await open(browser, `${server.origin}/index.html?r=28`, viewport);
+    await idle(page);
+    await page.evaluate(() => document.activeElement.blur());
+    await page.screenshot({ path: out });
+    await page.close();
+  }
 } finally {
   await browser.close();
   await server.close();

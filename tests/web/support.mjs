@@ -19,17 +19,16 @@ const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/cs
 
 // The page with the clock fixed before its own scripts run, for a browser
 // that cannot run a script ahead of the page's (plain WebDriver).
-const CLOCKED = '/clocked.html';
 export const clockedPage = (root, ms) => readFileSync(path.join(root, 'index.html'), 'utf8')
   .replace('<script src="page.js">', `<script>Date.now = () => ${ms};</script>\n<script src="page.js">`);
 
 // Serves the files of root, and nothing above it, on a free port of
-// 127.0.0.1; /clocked.html is the page with its clock at SEED.
-export async function serve(root) {
+// 127.0.0.1, and pages of the tests' own: extra maps an address to its HTML.
+export async function serve(root, extra = {}) {
   const server = createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
-    if (name === CLOCKED) {
-      res.writeHead(200, { 'Content-Type': TYPES['.html'] }).end(clockedPage(root, SEED * 1000 + 250));
+    if (req.method === 'GET' && Object.hasOwn(extra, name)) {
+      res.writeHead(200, { 'Content-Type': TYPES['.html'] }).end(extra[name]);
       return;
     }
     const file = path.join(root, path.normalize(name === '/' ? '/index.html' : name));

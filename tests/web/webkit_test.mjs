@@ -6,7 +6,7 @@
 // LORENZ_MINIBROWSER (WebKitGTK's MiniBrowser) come from ctest.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { HELP, PIXELS_JS, SEED, SETTLED_JS, STATE_JS, TITLE, compare, draws, expected, serve } from './support.mjs';
+import { HELP, PIXELS_JS, SEED, SETTLED_JS, STATE_JS, TITLE, clockedPage, compare, draws, expected, serve } from './support.mjs';
 import { webkit } from './webdriver.mjs';
 
 const DIR = process.env.LORENZ_WEB_DIR;
@@ -16,7 +16,7 @@ const LEFT = '\uE012', UP = '\uE013', RIGHT = '\uE014', DOWN = '\uE015', ESCAPE 
 
 let browser, server;
 before(async () => {
-  server = await serve(DIR);
+  server = await serve(DIR, { '/clocked.html': clockedPage(DIR, SEED * 1000 + 250) });
   browser = await webkit(process.env.LORENZ_MINIBROWSER);
 });
 after(async () => {
