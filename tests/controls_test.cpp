@@ -1,9 +1,9 @@
 // Keys and resizes sent through a real X server, each answer checked in the
 // window's pixels against the frame rendered in memory.
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 
-#include <GL/freeglut.h>
 #include <gtest/gtest.h>
 
 #include "app.h"
@@ -118,32 +118,27 @@ TEST_F(Controls, StormOfKeysAndResizes)
 	open(150.01, 31337);
 	ASSERT_FALSE(HasFatalFailure());
 	std::mt19937 gen(7);
-	const char *names[] = {"Left", "Right", "Up", "Down", "Left", "Down", "x", "F5", "Next", "ctrl+r"};
-	const int codes[] = {GLUT_KEY_LEFT, GLUT_KEY_RIGHT, GLUT_KEY_UP, GLUT_KEY_DOWN, GLUT_KEY_LEFT,
-			     GLUT_KEY_DOWN, 0, 0, 0, 0};
+	// Each key and what it does to the angles, which stop at their limits.
+	struct Key {
+		const char *name;
+		int dth, dph;
+	};
+	const Key keys_[] = {{"Left", 0, 1}, {"Right", 0, -1}, {"Up", -1, 0}, {"Down", 1, 0}, {"Left", 0, 1},
+			     {"Down", 1, 0}, {"x", 0, 0}, {"F5", 0, 0}, {"Next", 0, 0}, {"ctrl+r", 0, 0}};
 	const int sizes[][2] = {{1, 1}, {0, 0}, {0, 50}, {32000, 40}, {5, 20000}, {640, 1}};
 	for (int round = 0; round < 6; round++) {
 		std::vector<std::string> keys;
 		for (int i = 0; i < 700; i++) {
-			int k = (int)(gen() % 10);
-			keys.push_back(names[k]);
-			if (codes[k]) {
-				ith = th;
-				iph = ph;
-				SpecialInput(codes[k], 0, 0);  // the test's copy of the angles
-				th = ith;
-				ph = iph;
-			}
+			const Key &k = keys_[gen() % 10];
+			keys.push_back(k.name);
+			th = std::clamp(th + k.dth, 0, 90);
+			ph = std::clamp(ph + k.dph, -360, 360);
 		}
 		keys.push_back("R");
 		press(keys);
 		mirror_orbit();
 		resize_window(v, sizes[round][0], sizes[round][1]);
 	}
-	EXPECT_GE(th, 0);
-	EXPECT_LE(th, 90);
-	EXPECT_GE(ph, -360);
-	EXPECT_LE(ph, 360);
 	resize_window(v, 800, 600);
 	shows("after the storm");
 	press({"Escape"});

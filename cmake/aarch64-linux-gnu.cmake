@@ -1,6 +1,0 @@
-set(LORENZ_TRIPLET aarch64-linux-gnu)
-set(LORENZ_MULTIARCH aarch64-linux-gnu)
-set(CMAKE_SYSTEM_PROCESSOR aarch64)
-set(LORENZ_QEMU qemu-aarch64)
-set(LORENZ_DEB_ARCH arm64)
-include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)

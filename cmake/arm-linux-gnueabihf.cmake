@@ -1,6 +1,0 @@
-set(LORENZ_TRIPLET arm-linux-gnueabihf)
-set(LORENZ_MULTIARCH arm-linux-gnueabihf)
-set(CMAKE_SYSTEM_PROCESSOR armv7l)
-set(LORENZ_QEMU qemu-arm)
-set(LORENZ_DEB_ARCH armhf)
-include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)

@@ -1,6 +1,0 @@
-set(LORENZ_TRIPLET i686-linux-gnu)
-set(LORENZ_MULTIARCH i386-linux-gnu)
-set(CMAKE_SYSTEM_PROCESSOR i686)
-set(LORENZ_QEMU qemu-i386)
-set(LORENZ_DEB_ARCH i386)
-include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)

@@ -1,6 +1,0 @@
-set(LORENZ_TRIPLET powerpc64le-linux-gnu)
-set(LORENZ_MULTIARCH powerpc64le-linux-gnu)
-set(CMAKE_SYSTEM_PROCESSOR ppc64le)
-set(LORENZ_QEMU qemu-ppc64le)
-set(LORENZ_DEB_ARCH ppc64el)
-include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)

@@ -1,6 +1,0 @@
-set(LORENZ_TRIPLET s390x-linux-gnu)
-set(LORENZ_MULTIARCH s390x-linux-gnu)
-set(CMAKE_SYSTEM_PROCESSOR s390x)
-set(LORENZ_QEMU qemu-s390x)
-set(LORENZ_DEB_ARCH s390x)
-include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)
