@@ -1,8 +1,15 @@
-# Shared by the Debian cross toolchains: the including file sets
-# LORENZ_TRIPLET (the compiler's prefix), LORENZ_MULTIARCH (Debian's library
-# folder name), CMAKE_SYSTEM_PROCESSOR, LORENZ_QEMU (the user-mode emulator)
-# and LORENZ_DEB_ARCH (Debian's name of the architecture).
+# Debian's cross compilers for another machine: LORENZ_ARCH names it, one of
+# cmake/architectures.txt (for instance -DLORENZ_ARCH=arm64).
+include(${CMAKE_CURRENT_LIST_DIR}/architectures.cmake)
+# try_compile's projects read this file too, and need the name again.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES LORENZ_ARCH)
+if(NOT LORENZ_ARCH)
+  message(FATAL_ERROR "cmake/linux-cross.cmake needs -DLORENZ_ARCH=<one of cmake/architectures.txt>")
+endif()
+lorenz_architecture(${LORENZ_ARCH} LORENZ)
+set(LORENZ_DEB_ARCH ${LORENZ_ARCH})
 set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_SYSTEM_PROCESSOR ${LORENZ_PROCESSOR})
 set(CMAKE_C_COMPILER ${LORENZ_TRIPLET}-gcc)
 set(CMAKE_CXX_COMPILER ${LORENZ_TRIPLET}-g++)
 # Multiarch -dev packages put the target's libraries beside the host's.

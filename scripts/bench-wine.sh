@@ -12,9 +12,9 @@ cd "$(dirname "$0")/.."
 frames=$(count_argument 60 "$@") ||
 	usage "scripts/bench-wine.sh [frames], a whole number from 1 to 99999 (60 unless told)"
 need_packages $TEST_PACKAGES $WINE_PACKAGES
-[ -f build-win64/lorenz.exe ] || bash scripts/windows.sh --no-tests >/dev/null
-configure build
-build build --target lorenz
+[ -f build/win64/lorenz.exe ] || bash scripts/windows.sh --no-tests >/dev/null
+configure release
+build release --target lorenz
 trap 'stop_wine; stop_xvfb' EXIT
 start_xvfb
 use_wine
@@ -28,28 +28,43 @@ ticks() {
 	echo "$sum"
 }
 
-shot_sum() { xwd -silent -id "$1" | md5sum; }
+# The viewer's processes by id: the one started and all it started, and
+# the Wine server of the private prefix (which leaves its parent); nobody
+# else's lorenz or wineserver.
+own_processes() {
+	local pid
+	ps -e -o pid=,ppid= | awk -v top="$viewer_pid" '
+		{ parent[$1] = $2 }
+		END {
+			mine[top] = 1
+			do { grew = 0; for (p in parent) if (!(p in mine) && (parent[p] in mine)) { mine[p] = 1; grew = 1 } } while (grew)
+			for (p in mine) print p
+		}'
+	for pid in $(pgrep -x wineserver); do
+		tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && echo "$pid"
+	done
+	return 0
+}
 
 # measure COMMAND...: milliseconds of CPU per frame.
 measure() {
-	local pids before after prev i key
+	local pids before after i key
 	open_viewer "$work/out" "$@" 28
-	pids=$(pgrep -f 'lorenz(\.exe)? 28|wineserver')
+	pids=$(own_processes)
 	before=$(ticks $pids)
-	prev=$(shot_sum "$win")
 	for ((i = 0; i < frames; i++)); do
 		key=Left
 		[ $((i % 2)) -eq 0 ] || key=Right
+		cp "$work/shot.pnm" "$work/before.pnm"
 		xdotool key $key
-		while [ "$(shot_sum "$win")" = "$prev" ]; do :; done
+		wait_for_shot "$win" "$work/before.pnm" || { echo "no frame after press $((i + 1))" >&2; return 1; }
 		settle "$win"
-		prev=$(shot_sum "$win")
 	done
 	after=$(ticks $pids)
 	close_viewer
 	echo $(((after - before) * 1000 / $(getconf CLK_TCK) / frames))
 }
 
-linux=$(measure build/lorenz)
-wine=$(measure wine build-win64/lorenz.exe)
+linux=$(measure build/release/lorenz)
+wine=$(measure wine build/win64/lorenz.exe)
 echo "CPU per frame over $frames frames: Linux $linux ms, Wine $wine ms, Wine/Linux $(awk -v a="$wine" -v b="$linux" 'BEGIN { printf "%.2f", a / b }')"

@@ -11,11 +11,11 @@ for a in "$@"; do
 	esac
 done
 need_packages $TEST_PACKAGES
-configure build -DCMAKE_BUILD_TYPE=Release -DLORENZ_BENCH=ON
-build build --target lorenz_bench
+configure bench
+build bench --target lorenz_bench
 [ $# -gt 0 ] || set -- --benchmark_min_time=2
 if [ -z "${DISPLAY:-}" ]; then
 	trap stop_xvfb EXIT
 	start_xvfb
 fi
-build/bench/lorenz_bench "$@"
+build/bench/bench/lorenz_bench "$@"

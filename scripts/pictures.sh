@@ -8,9 +8,9 @@ cd "$(dirname "$0")/.."
 . scripts/lib/common.sh
 [ $# -eq 0 ] || usage "scripts/pictures.sh (it takes no arguments)"
 need_packages $TEST_PACKAGES $BROWSER_PACKAGES
-configure build -DLORENZ_TESTS=ON
-build build --target lorenz fixtime
-preload=$PWD/build/tests/libfixtime.so
+configure test
+build test --target lorenz fixtime
+preload=$PWD/build/test/tests/libfixtime.so
 SEED=1765000000  # the clock every picture is made at
 
 trap stop_xvfb EXIT
@@ -20,7 +20,7 @@ start_xvfb
 shot() {
 	local file=$1 r=$2
 	shift 2
-	open_viewer "$work/out" env LD_PRELOAD="$preload" FIXTIME_SECONDS=$SEED build/lorenz "$r"
+	open_viewer "$work/out" env LD_PRELOAD="$preload" FIXTIME_SECONDS=$SEED build/test/lorenz "$r"
 	if [ $# -gt 0 ]; then
 		xdotool key --delay 0 "$@"
 		settle "$win"
@@ -56,5 +56,5 @@ shot r150 150
 
 bash scripts/web.sh --no-tests >/dev/null
 need_puppeteer
-node tests/web/picture.mjs "$PWD/build-web" docs/web.png docs/web-phone.png
+node tests/web/picture.mjs "$PWD/build/web" docs/web.png docs/web-phone.png
 echo "docs/web.png, docs/web-phone.png: the page at r = 28 on a desktop and on a phone"

@@ -3,20 +3,16 @@
 # packages of every packaged architecture, the Windows program with the
 # README and the licence, the page, the source, and SHA256SUMS of them all.
 # Every file comes out byte for byte the same wherever and whenever the same
-# commit is built: scripts/release.sh
+# commit is built; with --check, the last commit is released twice more, in
+# two folders of different paths at different times, and every file of the
+# two compared: scripts/release.sh [--check]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib/common.sh
-[ $# -eq 0 ] || usage "scripts/release.sh (it takes no arguments)"
+[ $# -eq 0 ] || { [ $# -eq 1 ] && [ "$1" = --check ]; } || usage "scripts/release.sh [--check]"
 need_packages $BUILD_PACKAGES zip git
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(source_date_epoch)}
 version=$(sed -n 's/^project(lorenz VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-rm -rf dist
-mkdir -p dist
-
-for arch in $PACKAGE_ARCHES; do
-	cp "$(bash scripts/package.sh "$arch" | tail -n 1)" dist/
-done
 
 # zip FILE.zip FOLDER NAME...: the named files, in this order, with the
 # commit's time, plain modes and no owners, in a folder of the zip.
@@ -33,13 +29,64 @@ pack_zip() {
 	rm -rf "$stage"
 }
 
-bash scripts/windows.sh --no-tests >/dev/null
-pack_zip "dist/lorenz-$version-win64.zip" "lorenz-$version-win64" build-win64/lorenz.exe README.md LICENSE
+release() {
+	rm -rf dist
+	mkdir -p dist
+	for arch in $(package_architectures); do
+		cp "$(bash scripts/package.sh "$arch" | tail -n 1)" dist/
+	done
 
-bash scripts/web.sh --no-tests >/dev/null
-pack_zip "dist/lorenz-$version-web.zip" "lorenz-$version-web" $(printf 'build-web/%s ' $PAGE_FILES)
+	bash scripts/windows.sh --no-tests >/dev/null
+	pack_zip "dist/lorenz-$version-win64.zip" "lorenz-$version-win64" build/win64/lorenz.exe README.md LICENSE
 
-git archive --format=tar --prefix="lorenz-$version/" HEAD | gzip -9n >"dist/lorenz-$version.tar.gz"
+	bash scripts/web.sh --no-tests >/dev/null
+	pack_zip "dist/lorenz-$version-web.zip" "lorenz-$version-web" $(printf 'build/web/%s ' $PAGE_FILES)
 
-(cd dist && sha256sum -- * >SHA256SUMS)
-cat dist/SHA256SUMS
+	git archive --format=tar --prefix="lorenz-$version/" HEAD | gzip -9n >"dist/lorenz-$version.tar.gz"
+	(cd dist && sha256sum -- * >SHA256SUMS)
+}
+
+# members ARCHIVE DIR: unpacks a package or an archive into DIR.
+members() {
+	mkdir -p "$2"
+	case $1 in
+	*.deb) (cd "$2" && ar x "$1" && for t in *.tar.*; do mkdir "${t%%.*}" && tar -xf "$t" -C "${t%%.*}"; done) ;;
+	*.zip) unzip -q "$1" -d "$2" ;;
+	*.tar.gz) tar -xzf "$1" -C "$2" ;;
+	esac
+}
+
+# same A B: whether two dist/ folders hold the same files, byte for byte;
+# names the file, the first differing byte and the differing members.
+same() {
+	local a=$1 b=$2 bad=0 name top
+	top=$(mktemp -d)
+	diff <(ls "$a") <(ls "$b") || { echo "the two dist/ hold other files" >&2; bad=1; }
+	for name in $(ls "$a"); do
+		cmp -s "$a/$name" "$b/$name" && continue
+		bad=1
+		echo "differs: $name: $(cmp "$a/$name" "$b/$name" 2>&1)" >&2
+		members "$a/$name" "$top/a/$name"
+		members "$b/$name" "$top/b/$name"
+		diff -rq "$top/a/$name" "$top/b/$name" >&2 || true
+	done
+	rm -rf "$top"
+	return $bad
+}
+
+if [ "${1:-}" = --check ]; then
+	need_packages unzip binutils
+	top=$(mktemp -d)
+	trap 'rm -rf "$top"' EXIT
+	first=$top/a/lorenz second=$top/elsewhere/b/lorenz-again
+	for dir in "$first" "$second"; do
+		git clone -q . "$dir"
+		(cd "$dir" && bash scripts/release.sh >/dev/null)
+		sleep 2  # the second build at another second of the clock
+	done
+	same "$first/dist" "$second/dist" || { echo "two releases of the last commit differ" >&2; exit 1; }
+	echo "two releases of the last commit, in two folders at two times: every file the same"
+else
+	release
+	cat dist/SHA256SUMS
+fi

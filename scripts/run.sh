@@ -14,6 +14,6 @@ MSG
 fi
 . scripts/lib/common.sh
 need_packages $BUILD_PACKAGES
-configure build  # a plain build; one that scripts/test.sh made keeps its tests
-build build --target lorenz
-exec build/lorenz "$@"
+configure release
+build release --target lorenz
+exec build/release/lorenz "$@"

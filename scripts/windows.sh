@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Builds build-win64/lorenz.exe with MinGW-w64 against freeglut built static
-# from Debian's own source package, then runs the wine tests on it in a
-# private prefix: scripts/windows.sh [--no-tests]
+# Builds build/win64/lorenz.exe with MinGW-w64 against freeglut built static
+# (in build/freeglut-win64/) from Debian's own source package, then runs the
+# wine tests on it in a private prefix: scripts/windows.sh [--no-tests]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib/common.sh
 no_tests_option "$@" || usage "scripts/windows.sh [--no-tests]"
 need_packages $TEST_PACKAGES g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 $WINE_PACKAGES dpkg-dev
-out=$PWD/build-win64
+out=$PWD/build/freeglut-win64
 toolchain=$PWD/cmake/x86_64-w64-mingw32.cmake
 mkdir -p "$out"
 
@@ -35,36 +35,31 @@ fetch_freeglut() {
 		-o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt/cache" -o APT::Sandbox::User="$(id -un)")
 	apt-get "${opts[@]}" -qq update
 	(cd "$apt/get" && apt-get "${opts[@]}" -qq source --download-only "freeglut=$ver")
-	rm -rf "$out/freeglut-src"
+	rm -rf "$out/src"
 	# apt checked the files against the signed index; the uploader's key
 	# (debian-keyring) is not needed for that.
-	dpkg-source -q -x "$apt/get"/freeglut_*.dsc "$out/freeglut-src" 2> >(grep -v '^gpgv:' >&2)
+	dpkg-source -q -x "$apt/get"/freeglut_*.dsc "$out/src" 2> >(grep -v '^gpgv:' >&2)
 }
 
 build_freeglut() {
-	quietly "$out/freeglut-build/configure.log" cmake -S "$out/freeglut-src" -B "$out/freeglut-build" \
-		-DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$out/freeglut" \
+	quietly "$out/build/configure.log" cmake -S "$out/src" -B "$out/build" \
+		-DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$out/prefix" \
 		-DCMAKE_C_FLAGS="-ffile-prefix-map=$PWD=." \
 		-DFREEGLUT_BUILD_SHARED_LIBS=OFF -DFREEGLUT_BUILD_STATIC_LIBS=ON -DFREEGLUT_BUILD_DEMOS=OFF
-	build "$out/freeglut-build"
-	quietly "$out/freeglut-build/install.log" cmake --install "$out/freeglut-build"
+	quietly "$out/build/build.log" cmake --build "$out/build" -j"$(nproc)"
+	quietly "$out/build/install.log" cmake --install "$out/build"
 }
 
-[ -f "$out/freeglut-src/CMakeLists.txt" ] || fetch_freeglut
-[ -f "$out/freeglut/lib/libfreeglut_static.a" ] || build_freeglut
+[ -f "$out/src/CMakeLists.txt" ] || fetch_freeglut
+[ -f "$out/prefix/lib/libfreeglut_static.a" ] || build_freeglut
 
-configure "$out" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_PREFIX_PATH="$out/freeglut" \
-	-DCMAKE_BUILD_TYPE=Release -DLORENZ_TESTS=OFF -DLORENZ_BENCH=OFF -DLORENZ_WERROR=ON
-build "$out" --target lorenz
-echo "built $out/lorenz.exe"
+configure win64
+build win64 --target lorenz
+echo "built build/win64/lorenz.exe"
 [ "${1:-}" != --no-tests ] || exit 0
 
-# The tests run the exe alone in an empty folder, as a user who copied it.
-alone=$(mktemp -d)
-trap 'stop_wine; rm -rf "$alone"' EXIT
-cp "$out/lorenz.exe" "$alone/"
-export LORENZ_EXE=$alone/lorenz.exe
+trap stop_wine EXIT
 use_wine
-configure build -DLORENZ_TESTS=ON
-build build --target wine_test
-run_tests build -L wine
+configure test
+build test --target wine_test
+run_tests wine

@@ -28,6 +28,7 @@ scripts/package.sh extra
 scripts/package.sh s390x
 scripts/package.sh amd64 extra
 scripts/release.sh extra
+scripts/release.sh --checks
 scripts/pictures.sh extra
 scripts/portability.sh extra
 scripts/windows.sh --tests
@@ -42,6 +43,20 @@ scripts/bench-wine.sh 100000
 scripts/bench-web.sh 0
 scripts/bench-web.sh 5x
 CASES
+
+# The presets follow the table of other machines: one to build and test
+# each, and one to package each packaged one.
+. scripts/lib/packages.sh
+configure=$(cmake --list-presets 2>/dev/null | sed -n 's/^ *"\([^"]*\)".*/\1/p')
+tests=$(ctest --list-presets 2>/dev/null | sed -n 's/^ *"\([^"]*\)".*/\1/p')
+for arch in $(architectures); do
+	grep -qx "$arch" <<<"$configure" && grep -qx "$arch" <<<"$tests" || fail "no preset builds and tests $arch"
+done
+for arch in $(package_architectures); do
+	grep -qx "package-$arch" <<<"$configure" || fail "no preset packages $arch"
+done
+[ "$(grep -c '^package-' <<<"$configure")" -eq "$(package_architectures | wc -w)" ] ||
+	fail "a package preset for a machine that gets no package"
 
 # Sourcing the helpers with every tool they could run replaced by a stub
 # that leaves a mark: no mark, no file, no change to the shell's traps.

@@ -37,6 +37,20 @@ export V=3.4.0-1
 [ "$(installed_version libglut-dev)" = 3.4.0-1 ] || fail "version: $(installed_version libglut-dev)"
 [ "$(installed_version cmake-data)" = 3.4.0-1 ] || fail "version of an all package: $(installed_version cmake-data)"
 
+# The table of other machines: every one, the packaged ones, a setting.
+ARCH_TABLE=$fake/table
+cat >"$ARCH_TABLE" <<'TABLE'
+# arch triplet multiarch processor qemu package
+arm64  aarch64-linux-gnu  aarch64-linux-gnu  aarch64  qemu-aarch64  yes
+s390x  s390x-linux-gnu    s390x-linux-gnu    s390x    qemu-s390x    no
+TABLE
+[ "$(architectures | tr '\n' ' ')" = "arm64 s390x " ] || fail "architectures: $(architectures)"
+[ "$(architectures packaged)" = arm64 ] || fail "packaged: $(architectures packaged)"
+[ "$(package_architectures)" = "amd64 arm64" ] || fail "package architectures: $(package_architectures)"
+[ "$(arch_setting s390x qemu)" = qemu-s390x ] || fail "qemu of s390x: $(arch_setting s390x qemu)"
+[ "$(arch_setting arm64 triplet)" = aarch64-linux-gnu ] || fail "triplet of arm64"
+! arch_setting mips qemu >/dev/null || fail "an architecture not in the table has a setting"
+
 # A lock held by another process is waited for, and the wait is told.
 APT_LOCKS="$fake/none $fake/lock"
 touch "$fake/lock"

@@ -1,7 +1,7 @@
 // The Windows build under Wine: console texts and exit statuses, and the
 // real window's pixels after keys and resizes against the memory rendering.
-// scripts/windows.sh runs it (ctest -L wine) with LORENZ_EXE and a
-// prepared WINEPREFIX.
+// ctest hands it the exe in LORENZ_EXE; scripts/windows.sh runs it
+// (ctest --preset wine) with a prepared WINEPREFIX.
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>

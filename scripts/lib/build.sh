@@ -1,6 +1,7 @@
-# Configures, builds and tests quietly, and shows the whole output of a step
-# that fails. Sourced, not run, from the project's root: it only defines.
-JOBS=$(nproc)
+# Configures, builds and tests through the presets of CMakePresets.json,
+# each in its own folder build/PRESET, quietly, and shows the whole output
+# of a step that fails. Sourced, not run, from the project's root: it only
+# defines.
 
 # quietly LOG COMMAND...: runs the command with its output in LOG, and shows
 # the log when the command fails.
@@ -11,40 +12,42 @@ quietly() {
 	"$@" >"$log" 2>&1 || { cat "$log" >&2; echo "failed: $* (log: $log)" >&2; return 1; }
 }
 
-# configure DIR [CMake options]: this source tree into DIR.
+# configure PRESET [CMake options]: the preset's folder, build/PRESET.
 configure() {
-	local dir=$1
+	local preset=$1
 	shift
-	quietly "$dir/configure.log" cmake -S . -B "$dir" "$@"
+	quietly "build/logs/$preset-configure.log" cmake --preset "$preset" "$@"
 }
 
-# configure_debian ARCH DIR [CMake options]: into a new DIR with Debian's
-# build flags for ARCH, which CMake reads only at a first configure.
+# configure_debian ARCH PRESET [CMake options]: a new build/PRESET with
+# Debian's build flags for ARCH, which CMake reads only at a first configure.
 configure_debian() {
-	local arch=$1 dir=$2 flags
+	local arch=$1 preset=$2 flags
 	shift 2
 	mapfile -t flags < <(debian_build_env "$arch")
-	rm -rf "$dir"
-	(export "${flags[@]}" && configure "$dir" -DCMAKE_BUILD_TYPE=None "$@")
+	rm -rf "build/$preset"
+	(export "${flags[@]}" && configure "$preset" "$@")
 }
 
-# build DIR [cmake --build options]
+# build PRESET [cmake --build options]
 build() {
-	local dir=$1
+	local preset=$1
 	shift
-	quietly "$dir/build.log" cmake --build "$dir" -j"$JOBS" "$@"
+	quietly "build/logs/$preset-build.log" cmake --build --preset "$preset" -j"$(nproc)" "$@"
 }
 
-# run_tests DIR [ctest options]: the summary when all pass, ctest's whole
-# output (every failing test's own output included) when one fails.
+# run_tests PRESET [ctest options]: the test preset's tests; the summary
+# when all pass, ctest's whole output (every failing test's own output
+# included) when one fails.
 run_tests() {
-	local dir=$1
+	local preset=$1 log=build/logs/$1-ctest.log
 	shift
-	echo "Testing in $dir: ctest $*" >&2
-	if ctest --test-dir "$dir" --output-on-failure --no-tests=error -j"$JOBS" "$@" >"$dir/ctest.log" 2>&1; then
-		sed -n '/tests passed/,$p' "$dir/ctest.log"
+	echo "Testing: ctest --preset $preset $*" >&2
+	mkdir -p build/logs
+	if ctest --preset "$preset" -j"$(nproc)" "$@" >"$log" 2>&1; then
+		sed -n '/tests passed/,$p' "$log"
 	else
-		cat "$dir/ctest.log"
+		cat "$log"
 		return 1
 	fi
 }

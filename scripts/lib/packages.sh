@@ -88,24 +88,38 @@ need_packages() {
 	fi
 }
 
-# Lets dpkg take packages of another architecture (multiarch).
+# Lets dpkg take packages of another architecture (multiarch), saying so
+# first: it changes what apt offers on this machine until removed.
 add_architecture() {
 	[ "$1" = "$(dpkg --print-architecture)" ] && return 0
 	case " $(dpkg --print-foreign-architectures | tr '\n' ' ') " in *" $1 "*) return 0 ;; esac
+	echo "Adding the dpkg architecture $1, for its cross-build libraries" \
+		"(dpkg --remove-architecture $1 takes it away once they are removed)" >&2
 	wait_for_apt
 	as_root dpkg --add-architecture "$1"
 }
 
-PACKAGE_ARCHES="amd64 arm64 armhf i386"  # the machines that get a Debian package
+ARCH_TABLE=cmake/architectures.txt  # the other machines, read by CMake too
 
-# The cross toolchain file for a Debian architecture; fails for none.
-toolchain_for() {
-	grep -l "^set(LORENZ_DEB_ARCH $1)\$" cmake/*-linux-*.cmake
+# The other machines' Debian names, or with "packaged" those that get a package.
+architectures() {
+	awk -v only="${1:-}" '!/^#/ && NF && (only == "" || $6 == "yes") { print $1 }' "$ARCH_TABLE"
 }
 
-# A toolchain file's setting: toolchain_setting FILE NAME
-toolchain_setting() {
-	sed -n "s/^set($2 \\(.*\\))\$/\\1/p" "$1"
+# The machines that get a Debian package: this one and the packaged others.
+package_architectures() {
+	local native
+	native=$(dpkg --print-architecture)
+	echo "$native" $(architectures packaged | grep -vx "$native")
+}
+
+# arch_setting ARCH NAME: the table's triplet, multiarch, processor, qemu or
+# package for the architecture; fails for one not in it.
+arch_setting() {
+	awk -v a="$1" -v name="$2" '
+		!/^#/ && $1 == a { n = split("arch triplet multiarch processor qemu package", f, " ")
+			for (i = 1; i <= n; i++) if (f[i] == name) { print $i; found = 1 } }
+		END { exit !found }' "$ARCH_TABLE"
 }
 
 # debian_flags ARCH NAME: Debian's build flags for the architecture, with

@@ -3,21 +3,7 @@
 # from the project's root: it only defines.
 WEB_PACKAGES="emscripten"
 BROWSER_PACKAGES="chromium firefox-esr webkit2gtk-driver"
-PAGE_FILES="index.html page.css page.js lorenz.js lorenz.png"  # the page, as build-web/ holds it
-
-# emcc's optimizer needs Debian's acorn, which a node from elsewhere does
-# not look for.
-use_emscripten() {
-	export NODE_PATH=/usr/share/nodejs
-}
-
-# configure_web DIR [CMake options]: this source tree into DIR, for the page.
-configure_web() {
-	local dir=$1
-	shift
-	use_emscripten
-	quietly "$dir/configure.log" emcmake cmake -S . -B "$dir" "$@"
-}
+PAGE_FILES="index.html page.css page.js lorenz.js lorenz.png"  # the page, as build/web/ holds it
 
 # node and npm: Debian's when there are none, else the machine's own.
 need_node() {
@@ -30,5 +16,5 @@ need_node() {
 need_puppeteer() {
 	need_node
 	[ -f tests/web/node_modules/puppeteer-core/package.json ] && return 0
-	quietly build/npm.log npm ci --prefix tests/web --no-audit --no-fund
+	quietly build/logs/npm.log npm ci --prefix tests/web --no-audit --no-fund
 }

@@ -5,7 +5,7 @@ WINE_PACKAGES="wine wine64"
 # Points Wine at the private prefix, making it on first use, and ends any
 # Wine desktop left running: it would keep the display it started on.
 use_wine() {
-	export WINEPREFIX=$PWD/build-win64/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+	export WINEPREFIX=$PWD/build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 	if [ ! -f "$WINEPREFIX/system.reg" ]; then
 		env -u DISPLAY wineboot -i >/dev/null 2>&1
 		wineserver -w

@@ -1,0 +1,37 @@
+# Reads cmake/architectures.txt: lorenz_architectures(OUT [PACKAGED]) lists
+# the architectures (those that get a package, with PACKAGED), and
+# lorenz_architecture(ARCH PREFIX) sets PREFIX_TRIPLET, PREFIX_MULTIARCH,
+# PREFIX_PROCESSOR, PREFIX_QEMU and PREFIX_PACKAGE for one of them.
+set(LORENZ_ARCHITECTURES_TABLE ${CMAKE_CURRENT_LIST_DIR}/architectures.txt)
+
+function(lorenz_architecture arch prefix)
+  file(STRINGS ${LORENZ_ARCHITECTURES_TABLE} lines REGEX "^${arch}[ \t]")
+  list(LENGTH lines n)
+  if(NOT n EQUAL 1)
+    message(FATAL_ERROR "${arch} is not in ${LORENZ_ARCHITECTURES_TABLE}")
+  endif()
+  string(REGEX REPLACE "[ \t]+" ";" fields "${lines}")
+  list(GET fields 1 triplet)
+  list(GET fields 2 multiarch)
+  list(GET fields 3 processor)
+  list(GET fields 4 qemu)
+  list(GET fields 5 package)
+  set(${prefix}_TRIPLET ${triplet} PARENT_SCOPE)
+  set(${prefix}_MULTIARCH ${multiarch} PARENT_SCOPE)
+  set(${prefix}_PROCESSOR ${processor} PARENT_SCOPE)
+  set(${prefix}_QEMU ${qemu} PARENT_SCOPE)
+  set(${prefix}_PACKAGE ${package} PARENT_SCOPE)
+endfunction()
+
+function(lorenz_architectures out)
+  file(STRINGS ${LORENZ_ARCHITECTURES_TABLE} lines REGEX "^[^#]")
+  set(archs)
+  foreach(line IN LISTS lines)
+    string(REGEX MATCH "^[^ \t]+" arch "${line}")
+    if(ARGN STREQUAL "PACKAGED" AND NOT line MATCHES "[ \t]yes$")
+      continue()
+    endif()
+    list(APPEND archs ${arch})
+  endforeach()
+  set(${out} ${archs} PARENT_SCOPE)
+endfunction()
