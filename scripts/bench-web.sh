@@ -15,9 +15,10 @@ need_packages $TEST_PACKAGES $WEB_PACKAGES $BROWSER_PACKAGES
 bash scripts/web.sh --no-tests >/dev/null
 configure bench
 build bench --target lorenz_bench
+configure test
+build test --target with_xvfb picture
 need_puppeteer
-trap stop_xvfb EXIT
-start_xvfb
+on_private_xvfb "$0" "$@"
 
 native=$(build/bench/bench/lorenz_bench --benchmark_filter='^BM_Display/' --benchmark_min_time=3 \
 	--benchmark_format=csv 2>/dev/null | awk -F, '$1 == "\"BM_Display/real_time\"" { print $3 }')

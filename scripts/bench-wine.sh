@@ -15,8 +15,11 @@ need_packages $TEST_PACKAGES $WINE_PACKAGES
 [ -f build/win64/lorenz.exe ] || bash scripts/windows.sh --no-tests >/dev/null
 configure release
 build release --target lorenz
-trap 'stop_wine; stop_xvfb' EXIT
-start_xvfb
+configure test
+build test --target with_xvfb picture
+on_private_xvfb "$0" "$@"
+work=$(mktemp -d)
+trap 'stop_wine; rm -rf "$work"' EXIT
 use_wine
 
 # Clock ticks of user and system time of the named processes, summed.
@@ -49,16 +52,16 @@ own_processes() {
 # measure COMMAND...: milliseconds of CPU per frame.
 measure() {
 	local pids before after i key
-	open_viewer "$work/out" "$@" 28
+	open_viewer "$work/out" "$work/shot.ppm" "$@" 28
 	pids=$(own_processes)
 	before=$(ticks $pids)
 	for ((i = 0; i < frames; i++)); do
 		key=Left
 		[ $((i % 2)) -eq 0 ] || key=Right
-		cp "$work/shot.pnm" "$work/before.pnm"
+		cp "$work/shot.ppm" "$work/before.ppm"
 		xdotool key $key
-		wait_for_shot "$win" "$work/before.pnm" || { echo "no frame after press $((i + 1))" >&2; return 1; }
-		settle "$win"
+		wait_for_shot "$win" "$work/before.ppm" "$work/shot.ppm" || { echo "no frame after press $((i + 1))" >&2; return 1; }
+		settle "$win" "$work/shot.ppm"
 	done
 	after=$(ticks $pids)
 	close_viewer

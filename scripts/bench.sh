@@ -15,7 +15,8 @@ configure bench
 build bench --target lorenz_bench
 [ $# -gt 0 ] || set -- --benchmark_min_time=2
 if [ -z "${DISPLAY:-}" ]; then
-	trap stop_xvfb EXIT
-	start_xvfb
+	configure test
+	build test --target with_xvfb picture
+	on_private_xvfb "$0" "$@"
 fi
 build/bench/bench/lorenz_bench "$@"

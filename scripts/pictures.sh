@@ -9,23 +9,23 @@ cd "$(dirname "$0")/.."
 [ $# -eq 0 ] || usage "scripts/pictures.sh (it takes no arguments)"
 need_packages $TEST_PACKAGES $BROWSER_PACKAGES
 configure test
-build test --target lorenz fixtime
+build test --target lorenz fixtime picture with_xvfb
+on_private_xvfb "$0" "$@"
 preload=$PWD/build/test/tests/libfixtime.so
 SEED=1765000000  # the clock every picture is made at
-
-trap stop_xvfb EXIT
-start_xvfb
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
 # shot FILE R [KEYS...]: the window after the keys, as docs/FILE.png.
 shot() {
 	local file=$1 r=$2
 	shift 2
-	open_viewer "$work/out" env LD_PRELOAD="$preload" FIXTIME_SECONDS=$SEED build/test/lorenz "$r"
+	open_viewer "$work/out" "$work/shot.ppm" env LD_PRELOAD="$preload" FIXTIME_SECONDS=$SEED build/test/lorenz "$r"
 	if [ $# -gt 0 ]; then
 		xdotool key --delay 0 "$@"
-		settle "$win"
+		settle "$win" "$work/shot.ppm"
 	fi
-	pnmtopng "$work/shot.pnm" >"docs/$file.png"
+	pnmtopng "$work/shot.ppm" >"docs/$file.png"
 	close_viewer
 	echo "docs/$file.png: r = $r"
 }

@@ -2,9 +2,11 @@
 # The Debian package as a user meets it, in a throwaway minimal Debian root
 # (this machine's packages stay as they are): installed with apt, another
 # architecture's through multiarch there; used; purged, with nothing of it
-# left. Needs root: tests/package_test.sh DEB LORENZ FIXTIME [LEVELS]
+# left. Needs root, and an X server of its own (ctest runs it under
+# with_xvfb): tests/package_test.sh DEB LORENZ FIXTIME TOOLS [LEVELS]
 # DEB is the package; LORENZ and FIXTIME are this machine's build of the
-# program and of the preloaded clock, whose frames another architecture's
+# program and of the preloaded clock, TOOLS the folder of the test build's
+# picture tool. The frames of LORENZ are those that another architecture's
 # program must show. That program runs under qemu-user on the root's
 # libraries: it refuses r = 10, and its first frame and its frames after
 # keys, with the clock fixed, must equal this machine's build's, both drawn
@@ -16,14 +18,16 @@ cd "$src"
 . tests/support/minimal_root.sh
 native=$(dpkg --print-architecture)
 
-# The checks, run while the root stands: inside DEB LORENZ FIXTIME LEVELS ROOT
+# The checks, run while the root stands:
+# inside DEB LORENZ FIXTIME LEVELS DISPLAY TOOLS ROOT
 inside() {
-	local deb=$1 lorenz=$2 fixtime=$3 levels=$4 root=$5 arch run=() pkg status out
+	local deb=$1 lorenz=$2 fixtime=$3 levels=$4 root=$7 arch run=() pkg status out
+	export DISPLAY=$5 PICTURE_TOOLS=$6
 	arch=$(dpkg-deb -f "$deb" Architecture)
 	pkg=lorenz:$arch
 	fail() { echo "package test ($arch): $*" >&2; exit 1; }
-	trap stop_xvfb EXIT
-	start_xvfb
+	work=$(mktemp -d)
+	trap 'rm -rf "$work"' EXIT
 	cp "$deb" "$root/tmp/"
 	in_root "$root" apt-get install -y -qq "/tmp/$(basename "$deb")" >"$work/apt.log" 2>&1 ||
 		{ cat "$work/apt.log" >&2; fail "apt could not install it"; }
@@ -43,26 +47,24 @@ inside() {
 	bash tests/desktop_check.sh "$root/usr" || fail "the menu entry or its icons"
 
 	if [ "$arch" = "$native" ]; then
-		open_viewer "$work/out" "${run[@]}" 28 || fail "lorenz 28 showed no first frame"
+		open_viewer "$work/out" "$work/shot.ppm" "${run[@]}" 28 || fail "lorenz 28 showed no first frame"
 		close_viewer || fail "lorenz 28 ended with status $?"
 	else
 		# This machine's frames first, then the same from the installed program.
 		"$(arch_setting "$arch" triplet)-gcc" -shared -fPIC -O2 -o "$work/libfixtime.so" tests/support/fixtime.c
 		export GALLIUM_DRIVER=softpipe
-		open_viewer "$work/out" env LD_PRELOAD="$fixtime" FIXTIME_SECONDS=$SEED "$lorenz" 28
-		cp "$work/shot.pnm" "$work/want0.pnm"
+		open_viewer "$work/out" "$work/want0.ppm" env LD_PRELOAD="$fixtime" FIXTIME_SECONDS=$SEED "$lorenz" 28
 		for i in "${!KEYS[@]}"; do
 			xdotool key --delay 50 ${KEYS[$i]}
-			wait_for_shot "$win" "$work/want$i.pnm" || fail "this machine's frame did not change"
-			settle "$win"
-			cp "$work/shot.pnm" "$work/want$((i + 1)).pnm"
+			wait_for_shot "$win" "$work/want$i.ppm" "$work/shot.ppm" || fail "this machine's frame did not change"
+			settle "$win" "$work/want$((i + 1)).ppm"
 		done
 		close_viewer
-		open_viewer "$work/out" "${run[@]}" 28 || fail "lorenz 28 showed no first frame"
-		shows "$win" "$work/want0.pnm" "$levels" || fail "the first frame differs from $native's"
+		open_viewer "$work/out" "$work/shot.ppm" "${run[@]}" 28 || fail "lorenz 28 showed no first frame"
+		shows "$win" "$work/want0.ppm" "$levels" || fail "the first frame differs from $native's"
 		for i in "${!KEYS[@]}"; do
 			xdotool key --delay 50 ${KEYS[$i]}
-			shows "$win" "$work/want$((i + 1)).pnm" "$levels" || fail "the frame after ${KEYS[$i]} differs from $native's"
+			shows "$win" "$work/want$((i + 1)).ppm" "$levels" || fail "the frame after ${KEYS[$i]} differs from $native's"
 		done
 		close_viewer || fail "Esc gave status $?"
 	fi
@@ -89,10 +91,11 @@ if [ "${1:-}" = --inside ]; then
 	inside "$@"
 	exit
 fi
-[ $# -ge 3 ] && [ $# -le 4 ] || { echo "usage: tests/package_test.sh DEB LORENZ FIXTIME [LEVELS]" >&2; exit 2; }
+[ $# -ge 4 ] && [ $# -le 5 ] || { echo "usage: tests/package_test.sh DEB LORENZ FIXTIME TOOLS [LEVELS]" >&2; exit 2; }
+[ -n "${DISPLAY:-}" ] || { echo "tests/package_test.sh needs an X server of its own (with_xvfb)" >&2; exit 2; }
 deb=$(realpath "$1")
 arch=$(dpkg-deb -f "$deb" Architecture)
-need_packages xvfb xauth xdotool x11-apps netpbm desktop-file-utils file
+need_packages xdotool x11-apps netpbm desktop-file-utils file
 [ "$arch" = "$native" ] || need_packages qemu-user "g++-$(arch_setting "$arch" triplet)"
-minimal_root "bash '$0' --inside '$deb' '$(realpath "$2")' '$(realpath "$3")' '${4:-0}'" \
+minimal_root "bash '$0' --inside '$deb' '$(realpath "$2")' '$(realpath "$3")' '${5:-0}' '$DISPLAY' '$(realpath "$4")'" \
 	--architectures="$native,$arch" --include=man-db

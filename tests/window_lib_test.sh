@@ -1,24 +1,27 @@
 #!/usr/bin/env bash
 # Opening the viewer's window for the commands (scripts/lib/window.sh): the
 # first frame of the real program, and a failure that says why when the
-# program ends first or shows no window: tests/window_lib_test.sh SOURCE_DIR LORENZ
+# program ends first or shows no window. On an X server of its own (ctest
+# runs it under with_xvfb): tests/window_lib_test.sh SOURCE_DIR LORENZ TOOLS
+# TOOLS is the folder of the test build's picture tool.
 set -euo pipefail
 cd "$1"
 lorenz=$2
+export PICTURE_TOOLS=$3
 . scripts/lib/common.sh
 fail() { echo "$*" >&2; exit 1; }
-trap stop_xvfb EXIT
-start_xvfb
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
-open_viewer "$work/out" "$lorenz" 28 || fail "no first frame"
-[ "$(ppmhist -noheader "$work/shot.pnm" | wc -l)" -gt 100 ] || fail "the first frame has too few colours"
+open_viewer "$work/out" "$work/shot.ppm" "$lorenz" 28 || fail "no first frame"
+[ "$(ppmhist -noheader "$work/shot.ppm" | wc -l)" -gt 100 ] || fail "the first frame has too few colours"
 close_viewer || fail "Esc gave status $?"
 
 # open_viewer CASE WANT COMMAND...: fails, and its message has WANT.
 fails() {
 	local want=$1 said
 	shift
-	! said=$(open_viewer "$work/out" "$@" 2>&1) || fail "$*: opened"
+	! said=$(open_viewer "$work/out" "$work/shot.ppm" "$@" 2>&1) || fail "$*: opened"
 	grep -qF "$want" <<<"$said" || fail "$*: said $said"
 }
 fails "ended before its key help" "$lorenz" 10

@@ -1,5 +1,5 @@
-# Opens the viewer's window on the private X server (lib/xvfb.sh) and waits
-# for its first frame. Sourced, not run: it only defines.
+# Opens the viewer's window on the X server of DISPLAY and waits for its
+# first frame. Sourced, not run: it only defines.
 HELP_LINE="R key to redraw."  # the last line of the key help: the program is ready
 READY_WAIT=600                # tenths of a second for the key help
 WINDOW_WAIT=60                # seconds for the window once the help is out
@@ -12,13 +12,14 @@ running() {
 	[ -n "$state" ] && [ "$state" != Z ]
 }
 
-# open_viewer OUT COMMAND...: starts COMMAND in the background, its output in
-# OUT, waits for its key help and its window, puts the pointer and the focus
-# in the window and waits for the first frame. Sets $viewer_pid and $win.
-# When either never comes it says why, ends the program and fails.
+# open_viewer OUT SHOT COMMAND...: starts COMMAND in the background, its
+# output in OUT, waits for its key help and its window, puts the pointer and
+# the focus in the window and waits for the first frame, left in SHOT. Sets
+# $viewer_pid and $win. When either never comes it says why, ends the
+# program and fails.
 open_viewer() {
-	local out=$1 i
-	shift
+	local out=$1 shot=$2 i
+	shift 2
 	"$@" >"$out" 2>&1 &
 	viewer_pid=$!
 	for ((i = 0; i < READY_WAIT; i++)); do
@@ -38,7 +39,7 @@ open_viewer() {
 		return 1
 	fi
 	xdotool mousemove --window "$win" 5 5 windowfocus --sync "$win"
-	settle "$win" || { kill "$viewer_pid" 2>/dev/null; return 1; }
+	settle "$win" "$shot" || { kill "$viewer_pid" 2>/dev/null; return 1; }
 }
 
 # Ends the viewer with Esc; fails unless it ends with status 0.

@@ -1,72 +1,68 @@
-# A private virtual X server with a scratch folder ($work), and a wait for a
-# window's picture. Sourced, not run: it only defines. The caller starts
-# them with start_xvfb and sets its own EXIT trap that calls stop_xvfb.
+# The window's pictures for the commands and the shell tests, through the
+# test build's tools (tests/support): with_xvfb, the one way to start a
+# private Xvfb, and picture, the one capture and comparator, which the C++
+# and node tests use too. Sourced, not run: it only defines.
 TITLE="Lorenz attrractor - projected view"
-work=
-xpid=
+PICTURE_TOOLS=${PICTURE_TOOLS:-build/test/tests}  # where with_xvfb and picture are
 
-# Makes $work, starts Xvfb at depth 24 on a free display and exports DISPLAY.
-start_xvfb() {
-	local num
-	work=$(mktemp -d)
-	mkfifo "$work/fd"
-	Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/fd" 2>/dev/null &
-	xpid=$!
-	read -r num <"$work/fd"
-	export DISPLAY=":$num"
+# on_private_xvfb SCRIPT [ARGS...]: runs the calling script again, with its
+# arguments, on a private Xvfb that ends with it; returns at once in that run.
+on_private_xvfb() {
+	[ -z "${LORENZ_ON_XVFB:-}" ] || return 0
+	exec env LORENZ_ON_XVFB=1 "$PICTURE_TOOLS/with_xvfb" bash "$@"
 }
 
-stop_xvfb() {
-	[ -z "$xpid" ] || kill "$xpid" 2>/dev/null || true
-	[ -z "$work" ] || rm -rf "$work"
-}
-
-# capture WIN: the window's pixels, now, in $work/shot.pnm.
+# capture WIN FILE: the window's pixels, now, as a PPM file.
 capture() {
-	xwd -silent -id "$1" | xwdtopnm 2>/dev/null >"$work/shot.pnm"
+	"$PICTURE_TOOLS/picture" capture "$1" "$2"
 }
 
-# Waits until two captures of the window a moment apart agree and are not
-# all black; the last is left in $work/shot.pnm.
+# settle WIN FILE: waits until two captures of the window a moment apart
+# agree and are not all black; the last is left in FILE.
 settle() {
-	local win=$1 prev= cur
+	local win=$1 file=$2 prev
+	prev=$(mktemp)
 	for _ in $(seq 100); do
 		sleep 0.3
-		capture "$win"
-		cur=$(md5sum <"$work/shot.pnm")
-		if [ "$cur" = "$prev" ] && [ "$(ppmhist -noheader "$work/shot.pnm" | wc -l)" -gt 1 ]; then
+		capture "$win" "$file" || continue
+		if cmp -s "$file" "$prev" && ! "$PICTURE_TOOLS/picture" blank "$file"; then
+			rm -f "$prev"
 			return 0
 		fi
-		prev=$cur
+		cp "$file" "$prev"
 	done
+	rm -f "$prev"
 	echo "the window did not settle" >&2
 	return 1
 }
 
-# wait_for_shot WIN OLD.pnm: waits until the window no longer shows OLD.
+# wait_for_shot WIN OLD FILE: waits until the window no longer shows OLD;
+# that capture is left in FILE.
 wait_for_shot() {
-	local win=$1 old=$2
+	local win=$1 old=$2 file=$3
 	for _ in $(seq 600); do
-		capture "$win"
-		cmp -s "$work/shot.pnm" "$old" || return 0
+		capture "$win" "$file" && ! cmp -s "$file" "$old" && return 0
 		sleep 0.2
 	done
 	return 1
 }
 
-# shows WIN WANT.pnm [LEVELS]: waits, two minutes at most, until the window
-# shows WANT, every colour component within LEVELS (0 unless told); a slow
-# program's half-drawn frames pass by meanwhile. Lit pixels are far from
-# black, so a difference of a level or two never lights or darkens one.
+# shows WIN WANT [LEVELS]: waits, two minutes at most, until the window
+# shows WANT, the lit positions the same and every colour component within
+# LEVELS (0 unless told); a slow program's half-drawn frames pass by
+# meanwhile.
 shows() {
-	local win=$1 want=$2 levels=${3:-0} diff
+	local win=$1 want=$2 levels=${3:-0} got diff=
+	got=$(mktemp)
 	for _ in $(seq 600); do
-		capture "$win"
-		cmp -s "$work/shot.pnm" "$want" && return 0
-		diff=$(pamarith -difference "$want" "$work/shot.pnm" 2>/dev/null | pamsumm -max -brief 2>/dev/null) || diff=255
-		[ "${diff%.*}" -le "$levels" ] && return 0
+		if capture "$win" "$got" && diff=$("$PICTURE_TOOLS/picture" compare "$want" "$got" "$levels"); then
+			rm -f "$got"
+			return 0
+		fi
 		sleep 0.2
 	done
-	echo "the window's colours differ by up to $diff levels (allowed: $levels)" >&2
+	rm -f "$got"
+	echo "the window differs from the picture (colours within $levels levels allowed):" >&2
+	echo "$diff" >&2
 	return 1
 }

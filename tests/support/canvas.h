@@ -1,4 +1,6 @@
-// A picture as 0xRRGGBB pixels, rendered in memory or captured from a window.
+// A picture as 0xRRGGBB pixels, rendered in memory or captured from a
+// window, its comparison and its files: the one comparator that the C++,
+// shell and node tests share (the tool picture).
 #ifndef LORENZ_TEST_CANVAS_H
 #define LORENZ_TEST_CANVAS_H
 
@@ -14,7 +16,11 @@ struct Canvas {
 };
 
 // Empty when both have the same size, the same lit (non-black) positions,
-// and every colour component within one level; else what differs.
-std::string compare(const Canvas &want, const Canvas &got);
+// and every colour component within levels; else what differs.
+std::string compare(const Canvas &want, const Canvas &got, int levels = 1);
+
+// A binary PPM (P6, 8 bits) and back; an empty canvas when unreadable.
+Canvas read_ppm(const std::string &path);
+bool write_ppm(const std::string &path, const Canvas &c);
 
 #endif

@@ -37,4 +37,8 @@ void set_window_size(Display *dpy, XWindow w, int width, int height);
 // Asks the window to close, as a window manager does.
 void send_delete(Display *dpy, XWindow w);
 
+struct Canvas;
+// The window's pixels as xwd dumps them from the X server at display.
+Canvas capture_window(const std::string &display, XWindow id);
+
 #endif

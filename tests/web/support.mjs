@@ -4,7 +4,7 @@
 import { execFileSync } from 'node:child_process';
 import { createReadStream, existsSync, readFileSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
@@ -124,19 +124,25 @@ export function expected(tool, r, k, th, ph) {
   return execFileSync(tool, [String(r), String(k), String(th), String(ph)], { maxBuffer: W * H * 4 });
 }
 
-// Empty when equal to the byte; else the first differences.
+// Empty when equal to the byte; else the first differences: the tests'
+// one comparator, the tool picture (LORENZ_PICTURE), on both as PPM files.
 export function compare(want, got) {
   if (want.length !== got.length)
     return `size ${got.length} bytes, expected ${want.length}`;
-  const out = [];
-  let bad = 0;
-  for (let i = 0; i < want.length; i += 3) {
-    if (want[i] === got[i] && want[i + 1] === got[i + 1] && want[i + 2] === got[i + 2])
-      continue;
-    if (++bad <= 5) {
-      const p = i / 3, hex = (b, j) => ((b[j] << 16) | (b[j + 1] << 8) | b[j + 2]).toString(16).padStart(6, '0');
-      out.push(`(${p % W},${Math.floor(p / W)}): ${hex(got, i)}, expected ${hex(want, i)}`);
-    }
+  const dir = mkdtempSync(path.join(tmpdir(), 'lorenz-frames-'));
+  try {
+    const ppm = (name, rgb) => {
+      const file = path.join(dir, name);
+      writeFileSync(file, Buffer.concat([Buffer.from(`P6\n${W} ${H}\n255\n`), rgb]));
+      return file;
+    };
+    execFileSync(process.env.LORENZ_PICTURE, ['compare', ppm('want.ppm', want), ppm('got.ppm', got), '0']);
+    return '';
+  } catch (e) {
+    if (e.status === 1)
+      return e.stdout.toString();
+    throw e;
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
   }
-  return bad ? `${out.join('\n')}\n${bad} pixels differ` : '';
 }

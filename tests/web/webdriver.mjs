@@ -1,11 +1,11 @@
 // WebKit, the engine of every browser on an iPhone or iPad, as WebKitGTK's
 // MiniBrowser driven by WebKitWebDriver over plain WebDriver (HTTP and
-// JSON), on a private Xvfb: no module beyond node's own.
+// JSON), on the X server of DISPLAY (ctest gives it one through with_xvfb):
+// no module beyond node's own.
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
 import { createServer } from 'node:net';
 
-const SCREEN = '1280x1024x24';
 const WAIT_MS = 60000;  // the longest wait for the driver, a page or the program
 
 // A free port of 127.0.0.1 for the driver.
@@ -18,28 +18,11 @@ async function freePort() {
   return port;
 }
 
-// Xvfb on the first free display, which it names through -displayfd.
-async function xserver() {
-  const x = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', SCREEN, '-nolisten', 'tcp'],
-    { stdio: ['ignore', 'ignore', 'inherit', 'pipe'] });
-  let text = '';
-  for await (const chunk of x.stdio[3]) {
-    text += chunk;
-    if (text.includes('\n'))
-      break;
-  }
-  if (!/^\d+\n/.test(text))
-    throw new Error('Xvfb named no display');
-  return { display: `:${text.trim()}`, stop: () => x.kill() };
-}
-
-// Starts Xvfb, WebKitWebDriver and a MiniBrowser session; the session's
-// commands are methods of what it returns.
+// Starts WebKitWebDriver and a MiniBrowser session; the session's commands
+// are methods of what it returns.
 export async function webkit(miniBrowser) {
-  const x = await xserver();
   const port = await freePort();
-  const driver = spawn('WebKitWebDriver', [`--port=${port}`],
-    { stdio: 'ignore', env: { ...process.env, DISPLAY: x.display } });
+  const driver = spawn('WebKitWebDriver', [`--port=${port}`], { stdio: 'ignore' });
   const base = `http://127.0.0.1:${port}`;
   const call = async (method, path, body) => {
     const res = await fetch(base + path, { method, headers: { 'Content-Type': 'application/json' },
@@ -83,7 +66,6 @@ export async function webkit(miniBrowser) {
     async close() {
       await session('DELETE', '').catch(() => {});
       driver.kill();
-      x.stop();
     },
   };
 }
