@@ -35,8 +35,8 @@ shot() {
 icons() {
 	local size gain
 	pngtopnm docs/window.png | pnmcut -left 150 -top 40 -width 490 -height 490 >"$work/square.pnm"
-	for size in 48 128 256; do
-		case $size in 48) gain=2.5 ;; 128) gain=1.5 ;; *) gain=1 ;; esac
+	for size in 16 32 48 128 256; do
+		case $size in 16) gain=3.5 ;; 32) gain=3 ;; 48) gain=2.5 ;; 128) gain=1.5 ;; *) gain=1 ;; esac
 		pamscale -width $size -height $size "$work/square.pnm" | pamfunc -multiplier=$gain |
 			pnmtopng >"data/icons/lorenz-$size.png"
 		echo "data/icons/lorenz-$size.png"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes dist/, everything a release offers, from the last commit: the Debian
 # packages of every packaged architecture, the Windows program with the
-# README and the licence, the page, the source, and SHA256SUMS of them all.
+# README and the licence and its installer, the page, the source, and
+# SHA256SUMS of them all.
 # Every file comes out byte for byte the same wherever and whenever the same
 # commit is built; with --check, the last commit is released twice more, in
 # two folders of different paths at different times, and every file of the
@@ -38,6 +39,7 @@ release() {
 
 	bash scripts/windows.sh --no-tests >/dev/null
 	pack_zip "dist/lorenz-$version-win64.zip" "lorenz-$version-win64" build/win64/lorenz.exe README.md LICENSE
+	cp "build/win64/lorenz-$version-win64-setup.exe" dist/
 
 	bash scripts/web.sh --no-tests >/dev/null
 	pack_zip "dist/lorenz-$version-web.zip" "lorenz-$version-web" $(printf 'build/web/%s ' $PAGE_FILES)

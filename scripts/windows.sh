@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Builds build/win64/lorenz.exe with MinGW-w64 against freeglut built static
-# (in build/freeglut-win64/) from Debian's own source package, then runs the
-# wine tests on it in a private prefix: scripts/windows.sh [--no-tests]
+# (in build/freeglut-win64/) from Debian's own source package, and its
+# installer lorenz-<version>-win64-setup.exe with Debian's NSIS, then runs
+# the wine tests on both in private prefixes: scripts/windows.sh [--no-tests]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib/common.sh
 no_tests_option "$@" || usage "scripts/windows.sh [--no-tests]"
-need_packages $TEST_PACKAGES g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 $WINE_PACKAGES dpkg-dev
+need_packages $TEST_PACKAGES g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 $WINE_PACKAGES dpkg-dev nsis icoutils
 out=$PWD/build/freeglut-win64
 toolchain=$PWD/cmake/x86_64-w64-mingw32.cmake
 mkdir -p "$out"
@@ -54,8 +55,8 @@ build_freeglut() {
 [ -f "$out/prefix/lib/libfreeglut_static.a" ] || build_freeglut
 
 configure win64
-build win64 --target lorenz
-echo "built build/win64/lorenz.exe"
+build win64 --target lorenz installer
+echo "built build/win64/lorenz.exe and build/win64/$(cd build/win64 && ls lorenz-*-win64-setup.exe)"
 [ "${1:-}" != --no-tests ] || exit 0
 
 trap stop_wine EXIT
