@@ -1,11 +1,12 @@
-# Wine in the project's private prefix, quiet and without the Mono and Gecko
-# installers. Sourced, not run, from the project's root: it only defines.
+# Wine in the project's private prefix, quiet, without the Mono and Gecko
+# installers, and writing no menu entries outside the prefix. Sourced, not
+# run, from the project's root: it only defines.
 WINE_PACKAGES="wine wine64"
 
 # Points Wine at the private prefix, making it on first use, and ends any
 # Wine desktop left running: it would keep the display it started on.
 use_wine() {
-	export WINEPREFIX=$PWD/build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+	export WINEPREFIX=$PWD/build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 	if [ ! -f "$WINEPREFIX/system.reg" ]; then
 		env -u DISPLAY wineboot -i >/dev/null 2>&1
 		wineserver -w
