@@ -1,6 +1,6 @@
 # Debian's emscripten for the page, and what its tests drive: Debian's
-# Chromium and Firefox through puppeteer-core from npm. Sourced, not run,
-# from the project's root: it only defines.
+# Chromium and Firefox through puppeteer-core from npm, and WebKitGTK through
+# its WebDriver. Sourced, not run, from the project's root: it only defines.
 WEB_PACKAGES="emscripten"
 BROWSER_PACKAGES="chromium firefox-esr webkit2gtk-driver"
 PAGE_FILES="index.html page.css page.js lorenz.js lorenz.png"  # the page, as build/web/ holds it
