@@ -5,7 +5,6 @@
 (function () {
   const EV_REDRAW = 0, EV_KEY = 1, EV_SPECIAL = 2;  // as in platform.h
   const SPECIAL = { ArrowLeft: 100, ArrowUp: 101, ArrowRight: 102, ArrowDown: 103 };
-  const LEFT = 100, UP = 101, RIGHT = 102, DOWN = 103;
   const ESC = 27;
   const ASCII_END = 128;  // keys beyond ASCII mean nothing to the program
   const DRAG_STEP = 4;    // CSS px of a drag for one degree, as the help says
@@ -244,8 +243,8 @@
   canvas.addEventListener('pointermove', (e) => {
     if (!drag || e.pointerId !== drag.id)
       return;
-    drag.x += presses(e.clientX - drag.x, LEFT, RIGHT);
-    drag.y += presses(e.clientY - drag.y, UP, DOWN);
+    drag.x += presses(e.clientX - drag.x, SPECIAL.ArrowLeft, SPECIAL.ArrowRight);
+    drag.y += presses(e.clientY - drag.y, SPECIAL.ArrowUp, SPECIAL.ArrowDown);
   });
   for (const end of ['pointerup', 'pointercancel'])
     canvas.addEventListener(end, () => { drag = null; });
