@@ -71,6 +71,12 @@ async function finished(page) {
   await page.close();
 }
 
+// The middle of an element on the page now, where a finger taps it.
+const centre = (page, selector) => page.$eval(selector, (e) => {
+  const r = e.getBoundingClientRect();
+  return [r.left + r.width / 2, r.top + r.height / 2];
+});
+
 // Whether an element takes up room on the page.
 const shown = (page, selector) => page.$eval(selector, (e) => e.getClientRects().length > 0);
 
@@ -242,11 +248,7 @@ const groups = {
       test('a tap on a button turns once and the page stays where it was; a tap on the picture does nothing', async () => {
         const { page, k } = await started(28, undefined, PHONE);
         await page.evaluate(() => window.scrollTo(0, 100));
-        const at = await page.$eval('[aria-label="Turn left"]', (b) => {
-          const r = b.getBoundingClientRect();
-          return [r.left + r.width / 2, r.top + r.height / 2];
-        });
-        await page.touchscreen.tap(...at);
+        await page.touchscreen.tap(...await centre(page, '[aria-label="Turn left"]'));
         await shows(page, 28, k, TH0, PH0 + 1, 'a tap on Turn left');
         assert.equal(await scrollY(page), 100);
         const frames = (await state(page)).frames;
@@ -564,11 +566,7 @@ const groups = {
       const tap = async (selector) => {
         if (!touch)
           return page.click(selector);
-        const at = await page.$eval(selector, (b) => {
-          const r = b.getBoundingClientRect();
-          return [r.left + r.width / 2, r.top + r.height / 2];
-        });
-        return page.touchscreen.tap(...at);
+        return page.touchscreen.tap(...await centre(page, selector));
       };
       await tap('[aria-label="End"]');
       await page.waitForFunction(() => window.lorenzPage.status !== null);
@@ -623,11 +621,7 @@ const groups = {
         const page = await open(browser, `${server.origin}/index.html?r=28`, SIDEWAYS, noApi);
         const k = draws(SEED).next().value;
         await shows(page, 28, k, TH0, PH0, 'first frame');
-        const at = await page.$eval('#full', (b) => {
-          const r = b.getBoundingClientRect();
-          return [r.left + r.width / 2, r.top + r.height / 2];
-        });
-        await page.touchscreen.tap(...at);
+        await page.touchscreen.tap(...await centre(page, '#full'));
         assert.deepEqual(await full(page), [null, true]);
         await fills(page);
         const [x, y] = await page.evaluate(() => [innerWidth / 2, innerHeight / 2]);
@@ -635,20 +629,13 @@ const groups = {
         await page.touchscreen.touchMove(x + 40, y);
         await page.touchscreen.touchEnd();
         await shows(page, 28, k, TH0, PH0 - 10, 'a drag in full screen');
-        const leave = await page.$eval('#leave', (b) => {
-          const r = b.getBoundingClientRect();
-          return [r.left + r.width / 2, r.top + r.height / 2];
-        });
-        await page.touchscreen.tap(...leave);
+        await page.touchscreen.tap(...await centre(page, '#leave'));
         assert.deepEqual(await full(page), [null, false]);
         await finished(page);
       });
       test('two fingers on the picture turn nothing', async () => {
         const { page } = await started(28, undefined, PHONE);
-        const [x, y] = await page.evaluate(() => {
-          const c = document.getElementById('screen').getBoundingClientRect();
-          return [c.left + c.width / 2, c.top + c.height / 2];
-        });
+        const [x, y] = await centre(page, '#screen');
         const cdp = await page.createCDPSession();
         const touch = (type, d) => cdp.send('Input.dispatchTouchEvent', { type,
           touchPoints: type === 'touchEnd' ? [] : [{ x: x - 20 - d, y: y - d, id: 1 }, { x: x + 20 + d, y: y + d, id: 2 }] });
