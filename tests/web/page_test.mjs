@@ -25,11 +25,13 @@ const STEP = 4;  // CSS px of a drag for one degree
 // Emulated screens: puppeteer's Firefox takes a size but no touch.
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const SIDEWAYS = { ...PHONE, width: 844, height: 390 };
+const FOLD = { width: 280, height: 653, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const TABLET = { width: 820, height: 1180, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const SCREENS = BROWSER === 'firefox'
   ? [['phone width', { width: 390, height: 844 }, false]]
   : [['phone upright', PHONE, false], ['phone sideways', SIDEWAYS, false], ['tablet', TABLET, true],
-    ['desktop', { width: 1280, height: 800 }, true]];
+    ['desktop', { width: 1280, height: 800 }, true], ['folding phone upright', FOLD, false],
+    ['folding phone sideways', { ...FOLD, width: 653, height: 280 }, false]];
 
 let browser, server;
 before(async () => {
