@@ -56,8 +56,8 @@ APT_LOCKS="$fake/none $fake/lock"
 touch "$fake/lock"
 ! apt_busy || fail "busy with no lock held"
 flock "$fake/lock" sleep 3 &
-sleep 0.5
-apt_busy || fail "not busy while the lock is held"
+held() { local i; for ((i = 0; i < 50; i++)); do apt_busy && return 0; sleep 0.1; done; return 1; }
+held || fail "not busy while the lock is held"
 start=$SECONDS
 said=$(wait_for_apt 2>&1) || fail "gave up: $said"
 grep -q "Waiting for another package manager" <<<"$said" || fail "said: $said"
@@ -67,7 +67,7 @@ grep -q "Waiting for another package manager" <<<"$said" || fail "said: $said"
 
 # It gives up after APT_WAIT seconds, and says why.
 flock "$fake/lock" sleep 6 &
-sleep 0.5
+held || fail "not busy while the lock is held again"
 APT_WAIT=2
 ! said=$(wait_for_apt 2>&1) || fail "did not give up"
 grep -q "still busy after 2 s" <<<"$said" || fail "said: $said"
