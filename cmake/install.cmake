@@ -4,6 +4,7 @@
 include(GNUInstallDirs)
 set(LORENZ_DATA ${PROJECT_SOURCE_DIR}/data)
 set(LORENZ_PAGE ${PROJECT_BINARY_DIR}/lorenz.1)
+set(LORENZ_HICOLOR_SIZES 16 22 24 32 48 64 128 192 256 512)
 
 configure_file(${LORENZ_DATA}/lorenz.1.in ${LORENZ_PAGE} @ONLY)
 add_custom_command(OUTPUT lorenz.1.gz changelog.gz
@@ -17,7 +18,8 @@ install(FILES ${PROJECT_BINARY_DIR}/lorenz.1.gz DESTINATION ${CMAKE_INSTALL_MAND
 install(FILES ${LORENZ_DATA}/copyright ${PROJECT_BINARY_DIR}/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${LORENZ_DATA}/lorenz.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-foreach(size 48 128 256)
+# The hicolor theme's sizes; desktops scale the nearest for the others.
+foreach(size ${LORENZ_HICOLOR_SIZES})
   install(FILES ${LORENZ_DATA}/icons/lorenz-${size}.png RENAME lorenz.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()

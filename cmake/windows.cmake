@@ -1,15 +1,17 @@
-# The Windows exe's resources: the program's icon (the butterfly at 16, 32,
-# 48 and 256 px, packed by icotool from data/icons/) and its version
+# The Windows exe's resources: the program's icon (the butterfly at the
+# sizes Windows asks for, 16 to 256 px, packed by icotool from data/icons/) and its version
 # information; and the NSIS installer, made by the target installer.
 set(LORENZ_PUBLISHER "the lorenz authors")
 set(LORENZ_DESCRIPTION "Interactive viewer of the Lorenz attractor")
 set(LORENZ_ICO ${PROJECT_BINARY_DIR}/lorenz.ico)
-set(icons ${PROJECT_SOURCE_DIR}/data/icons/lorenz-16.png ${PROJECT_SOURCE_DIR}/data/icons/lorenz-32.png
-  ${PROJECT_SOURCE_DIR}/data/icons/lorenz-48.png)
+set(icons)
+foreach(size 16 20 24 32 40 48 64)
+  list(APPEND icons ${PROJECT_SOURCE_DIR}/data/icons/lorenz-${size}.png)
+endforeach()
 set(icon_256 ${PROJECT_SOURCE_DIR}/data/icons/lorenz-256.png)
 enable_language(RC)
 find_program(ICOTOOL icotool REQUIRED)
-# The small sizes as bitmaps, which every Windows reads; 256 px as the PNG
+# The small sizes as 32-bit bitmaps with their alpha, which every Windows reads; 256 px as the PNG
 # that Windows reads at that size, a quarter of a bitmap's bytes.
 add_custom_command(OUTPUT ${LORENZ_ICO}
   COMMAND ${ICOTOOL} -c -o ${LORENZ_ICO} ${icons} --raw=${icon_256}

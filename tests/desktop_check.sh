@@ -9,7 +9,7 @@ fail() { echo "$*" >&2; exit 1; }
 report=$(desktop-file-validate "$entry" 2>&1) || fail "$entry: $report"
 ! grep -q 'error:\|warning:' <<<"$report" || fail "$entry: $report"
 grep -qx 'Exec=lorenz' "$entry" && grep -qx 'Icon=lorenz' "$entry" || fail "$entry: Exec or Icon"
-for size in 48 128 256; do
+for size in 16 22 24 32 48 64 128 192 256 512; do
 	icon=$prefix/share/icons/hicolor/${size}x${size}/apps/lorenz.png
 	grep -q "PNG image data, $size x $size" <<<"$(file "$icon")" || fail "no $size-pixel icon: $icon"
 done

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# What Explorer shows of the Windows exe: the program's icon at 16, 32, 48
-# and 256 px, and version 1.0.0 with the product's name, description,
+# What Explorer shows of the Windows exe: the program's icon at 16, 20, 24,
+# 32, 40, 48, 64 and 256 px, with alpha, and version 1.0.0 with the product's name, description,
 # copyright and licence; the installer SETUP shows the same icon:
 # tests/windows_resources_test.sh EXE SETUP
 set -euo pipefail
@@ -11,7 +11,10 @@ trap 'rm -rf "$work"' EXIT
 
 wrestool -x --type=14 "$exe" >"$work/lorenz.ico" || fail "no icon group"
 sizes=$(icotool -l "$work/lorenz.ico" | sed -n 's/.*--width=\([0-9]*\) --height=\([0-9]*\).*/\1x\2/p' | sort -n | tr '\n' ' ')
-[ "$sizes" = "16x16 32x32 48x48 256x256 " ] || fail "icon sizes: $sizes"
+[ "$sizes" = "16x16 20x20 24x24 32x32 40x40 48x48 64x64 256x256 " ] || fail "icon sizes: $sizes"
+# Transparent around the butterfly: every bitmap carries its alpha.
+depths=$(icotool -l "$work/lorenz.ico" | sed -n 's/.*--bit-depth=\([0-9]*\).*/\1/p' | sort -u | tr '\n' ' ')
+[ "$depths" = "32 " ] || fail "icon bit depths: $depths"
 
 wrestool -x --raw --type=16 "$exe" | strings -el >"$work/version"
 while IFS='|' read -r name want; do
