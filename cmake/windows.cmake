@@ -1,5 +1,6 @@
 # The Windows exe's resources: the program's icon (the butterfly at the
-# sizes Windows asks for, 16 to 256 px, packed by icotool from data/icons/) and its version
+# sizes Windows asks for, 16 to 256 px, packed by icotool from data/icons/),
+# its application manifest (DPI awareness, supported Windows versions) and its version
 # information; and the NSIS installer, made by the target installer.
 set(LORENZ_PUBLISHER "the lorenz authors")
 set(LORENZ_DESCRIPTION "Interactive viewer of the Lorenz attractor")
@@ -16,17 +17,31 @@ find_program(ICOTOOL icotool REQUIRED)
 add_custom_command(OUTPUT ${LORENZ_ICO}
   COMMAND ${ICOTOOL} -c -o ${LORENZ_ICO} ${icons} --raw=${icon_256}
   DEPENDS ${icons} ${icon_256})
+set(LORENZ_MANIFEST ${PROJECT_BINARY_DIR}/lorenz.manifest)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/lorenz.manifest.in ${LORENZ_MANIFEST} @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/lorenz.rc.in ${PROJECT_BINARY_DIR}/lorenz.rc @ONLY)
-set_source_files_properties(${PROJECT_BINARY_DIR}/lorenz.rc PROPERTIES OBJECT_DEPENDS ${LORENZ_ICO})
+set_source_files_properties(${PROJECT_BINARY_DIR}/lorenz.rc PROPERTIES OBJECT_DEPENDS "${LORENZ_ICO};${LORENZ_MANIFEST}")
 target_sources(lorenz PRIVATE ${PROJECT_BINARY_DIR}/lorenz.rc)
 
-# lorenz-VERSION-win64-setup.exe: a 64-bit installer for all users, with a
-# Start-menu shortcut, an entry in Apps & features and an uninstaller.
+# lorenz-VERSION-win64-setup.exe: a 64-bit installer for the current user or
+# all users, with a Start-menu shortcut (through data/windows/lorenz-start.cmd,
+# which keeps the console open after a refused r), an entry in Apps &
+# features and an uninstaller.
 find_program(MAKENSIS makensis REQUIRED)
 set(LORENZ_SETUP lorenz-${PROJECT_VERSION}-win64-setup.exe)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/installer.nsi.in ${PROJECT_BINARY_DIR}/installer.nsi @ONLY)
 add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/${LORENZ_SETUP}
   COMMAND ${MAKENSIS} -V2 -NOCD ${PROJECT_BINARY_DIR}/installer.nsi
   WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-  DEPENDS lorenz ${PROJECT_BINARY_DIR}/installer.nsi ${LORENZ_ICO} ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md)
+  DEPENDS lorenz ${PROJECT_BINARY_DIR}/installer.nsi ${LORENZ_ICO} ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md
+    ${PROJECT_SOURCE_DIR}/data/windows/lorenz-start.cmd)
 add_custom_target(installer DEPENDS ${PROJECT_BINARY_DIR}/${LORENZ_SETUP})
+# The same installer as an earlier version, 0.9.0, for the tests of an
+# upgrade; in a folder of its own, out of any release.
+set(LORENZ_EARLIER_SETUP ${PROJECT_BINARY_DIR}/earlier/lorenz-0.9.0-win64-setup.exe)
+add_custom_command(OUTPUT ${LORENZ_EARLIER_SETUP}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/earlier
+  COMMAND ${MAKENSIS} -V2 -NOCD -DVERSION=0.9.0 -DOUTFILE=${LORENZ_EARLIER_SETUP} ${PROJECT_BINARY_DIR}/installer.nsi
+  WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+  DEPENDS ${PROJECT_BINARY_DIR}/${LORENZ_SETUP})
+add_custom_target(installer_earlier DEPENDS ${LORENZ_EARLIER_SETUP})
