@@ -1,9 +1,11 @@
 # What cmake --install puts under the prefix: the program, the manual page
 # (with the version in its footer) and the changelog, both compressed as
-# Debian wants them, the copyright, the menu entry and its icons.
+# Debian wants them, the copyright, the menu entry and its icons, and the
+# software centre's entry.
 include(GNUInstallDirs)
 set(LORENZ_DATA ${PROJECT_SOURCE_DIR}/data)
 set(LORENZ_PAGE ${PROJECT_BINARY_DIR}/lorenz.1)
+set(LORENZ_HICOLOR_SIZES 16 22 24 32 48 64 128 192 256 512)
 
 configure_file(${LORENZ_DATA}/lorenz.1.in ${LORENZ_PAGE} @ONLY)
 add_custom_command(OUTPUT lorenz.1.gz changelog.gz
@@ -17,7 +19,13 @@ install(FILES ${PROJECT_BINARY_DIR}/lorenz.1.gz DESTINATION ${CMAKE_INSTALL_MAND
 install(FILES ${LORENZ_DATA}/copyright ${PROJECT_BINARY_DIR}/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${LORENZ_DATA}/lorenz.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-foreach(size 48 128 256)
+include(${CMAKE_CURRENT_LIST_DIR}/metainfo.cmake)
+set(LORENZ_URL "" CACHE STRING "Where the project is published, with the README's pictures under docs/: the software centre's home page link and screenshots (none when empty)")
+set(metainfo ${PROJECT_BINARY_DIR}/${LORENZ_APPSTREAM_ID}.metainfo.xml)
+lorenz_metainfo(${metainfo} "${LORENZ_URL}")
+install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The hicolor theme's sizes; desktops scale the nearest for the others.
+foreach(size ${LORENZ_HICOLOR_SIZES})
   install(FILES ${LORENZ_DATA}/icons/lorenz-${size}.png RENAME lorenz.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()

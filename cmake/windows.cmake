@@ -1,30 +1,47 @@
-# The Windows exe's resources: the program's icon (the butterfly at 16, 32,
-# 48 and 256 px, packed by icotool from data/icons/) and its version
+# The Windows exe's resources: the program's icon (the butterfly at the
+# sizes Windows asks for, 16 to 256 px, packed by icotool from data/icons/),
+# its application manifest (DPI awareness, supported Windows versions) and its version
 # information; and the NSIS installer, made by the target installer.
 set(LORENZ_PUBLISHER "the lorenz authors")
 set(LORENZ_DESCRIPTION "Interactive viewer of the Lorenz attractor")
 set(LORENZ_ICO ${PROJECT_BINARY_DIR}/lorenz.ico)
-set(icons ${PROJECT_SOURCE_DIR}/data/icons/lorenz-16.png ${PROJECT_SOURCE_DIR}/data/icons/lorenz-32.png
-  ${PROJECT_SOURCE_DIR}/data/icons/lorenz-48.png)
+set(icons)
+foreach(size 16 20 24 32 40 48 64)
+  list(APPEND icons ${PROJECT_SOURCE_DIR}/data/icons/lorenz-${size}.png)
+endforeach()
 set(icon_256 ${PROJECT_SOURCE_DIR}/data/icons/lorenz-256.png)
 enable_language(RC)
 find_program(ICOTOOL icotool REQUIRED)
-# The small sizes as bitmaps, which every Windows reads; 256 px as the PNG
+# The small sizes as 32-bit bitmaps with their alpha, which every Windows reads; 256 px as the PNG
 # that Windows reads at that size, a quarter of a bitmap's bytes.
 add_custom_command(OUTPUT ${LORENZ_ICO}
   COMMAND ${ICOTOOL} -c -o ${LORENZ_ICO} ${icons} --raw=${icon_256}
   DEPENDS ${icons} ${icon_256})
+set(LORENZ_MANIFEST ${PROJECT_BINARY_DIR}/lorenz.manifest)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/lorenz.manifest.in ${LORENZ_MANIFEST} @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/lorenz.rc.in ${PROJECT_BINARY_DIR}/lorenz.rc @ONLY)
-set_source_files_properties(${PROJECT_BINARY_DIR}/lorenz.rc PROPERTIES OBJECT_DEPENDS ${LORENZ_ICO})
+set_source_files_properties(${PROJECT_BINARY_DIR}/lorenz.rc PROPERTIES OBJECT_DEPENDS "${LORENZ_ICO};${LORENZ_MANIFEST}")
 target_sources(lorenz PRIVATE ${PROJECT_BINARY_DIR}/lorenz.rc)
 
-# lorenz-VERSION-win64-setup.exe: a 64-bit installer for all users, with a
-# Start-menu shortcut, an entry in Apps & features and an uninstaller.
+# lorenz-VERSION-win64-setup.exe: a 64-bit installer for the current user or
+# all users, with a Start-menu shortcut (through data/windows/lorenz-start.cmd,
+# which keeps the console open after a refused r), an entry in Apps &
+# features and an uninstaller.
 find_program(MAKENSIS makensis REQUIRED)
 set(LORENZ_SETUP lorenz-${PROJECT_VERSION}-win64-setup.exe)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/installer.nsi.in ${PROJECT_BINARY_DIR}/installer.nsi @ONLY)
 add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/${LORENZ_SETUP}
   COMMAND ${MAKENSIS} -V2 -NOCD ${PROJECT_BINARY_DIR}/installer.nsi
   WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-  DEPENDS lorenz ${PROJECT_BINARY_DIR}/installer.nsi ${LORENZ_ICO} ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md)
+  DEPENDS lorenz ${PROJECT_BINARY_DIR}/installer.nsi ${LORENZ_ICO} ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md
+    ${PROJECT_SOURCE_DIR}/data/windows/lorenz-start.cmd)
 add_custom_target(installer DEPENDS ${PROJECT_BINARY_DIR}/${LORENZ_SETUP})
+# The same installer as an earlier version, 0.9.0, for the tests of an
+# upgrade; in a folder of its own, out of any release.
+set(LORENZ_EARLIER_SETUP ${PROJECT_BINARY_DIR}/earlier/lorenz-0.9.0-win64-setup.exe)
+add_custom_command(OUTPUT ${LORENZ_EARLIER_SETUP}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/earlier
+  COMMAND ${MAKENSIS} -V2 -NOCD -DVERSION=0.9.0 -DOUTFILE=${LORENZ_EARLIER_SETUP} ${PROJECT_BINARY_DIR}/installer.nsi
+  WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+  DEPENDS ${PROJECT_BINARY_DIR}/${LORENZ_SETUP})
+add_custom_target(installer_earlier DEPENDS ${LORENZ_EARLIER_SETUP})

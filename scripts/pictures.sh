@@ -30,17 +30,42 @@ shot() {
 	echo "docs/$file.png: r = $r"
 }
 
-# The menu icons: a square around the butterfly of the start view, made
-# brighter where it is small so that its thin lines still show.
+# The icons: a square around the butterfly of the start view, made brighter
+# where it is small so that its thin lines still show, at Windows' sizes and
+# the hicolor theme's. The black of the window becomes transparent: each
+# pixel's alpha is its brightest channel and its colour is divided by that,
+# so the icon over black is the window again and over a light taskbar the
+# lines keep their own colour.
+ICON_SIZES="16 20 22 24 32 40 48 64 128 192 256 512"
+MASKABLE=512  # the web app's maskable icon, opaque
+SAFE=288      # the square's side there: its corners lie within the central 80 % circle
+
+gain_for() {
+	case $1 in 16) echo 3.5 ;; 20 | 22 | 24) echo 3.2 ;; 32) echo 3 ;; 40) echo 2.7 ;; 48) echo 2.5 ;;
+		64) echo 2.2 ;; 128) echo 1.5 ;; 192) echo 1.2 ;; *) echo 1 ;; esac
+}
+
+# transparent_png SIZE: the square at that size, black made transparent, as PNG.
+transparent_png() {
+	local i
+	pamscale -width "$1" -height "$1" "$work/square.pnm" | pamfunc -multiplier="$(gain_for "$1")" >"$work/rgb.pam"
+	for i in 0 1 2; do pamchannel -infile "$work/rgb.pam" $i >"$work/channel$i.pam"; done
+	pamarith -maximum "$work"/channel[012].pam | pamtopnm -assume >"$work/alpha.pgm"
+	# Transparent pixels stay black (no divisor below 1), or scaling would fringe them.
+	pgmmake -maxval 255 0.004 "$1" "$1" | pamarith -maximum "$work/alpha.pgm" - >"$work/divisor.pam"
+	pamarith -divide "$work/rgb.pam" "$work/divisor.pam" | pamtopnm -assume | pnmtopng -alpha="$work/alpha.pgm"
+}
+
 icons() {
-	local size gain
+	local size pad=$(((MASKABLE - SAFE) / 2))
 	pngtopnm docs/window.png | pnmcut -left 150 -top 40 -width 490 -height 490 >"$work/square.pnm"
-	for size in 16 32 48 128 256; do
-		case $size in 16) gain=3.5 ;; 32) gain=3 ;; 48) gain=2.5 ;; 128) gain=1.5 ;; *) gain=1 ;; esac
-		pamscale -width $size -height $size "$work/square.pnm" | pamfunc -multiplier=$gain |
-			pnmtopng >"data/icons/lorenz-$size.png"
+	for size in $ICON_SIZES; do
+		transparent_png $size >"data/icons/lorenz-$size.png"
 		echo "data/icons/lorenz-$size.png"
 	done
+	pamscale -width $SAFE -height $SAFE "$work/square.pnm" |
+		pnmpad -black -left $pad -right $pad -top $pad -bottom $pad | pnmtopng >"data/icons/lorenz-maskable-$MASKABLE.png"
+	echo "data/icons/lorenz-maskable-$MASKABLE.png"
 }
 
 repeat() { local i; for ((i = 0; i < $1; i++)); do printf '%s ' "$2"; done; }

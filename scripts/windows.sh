@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib/common.sh
 no_tests_option "$@" || usage "scripts/windows.sh [--no-tests]"
-need_packages $TEST_PACKAGES g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 $WINE_PACKAGES dpkg-dev nsis icoutils
+need_packages $TEST_PACKAGES g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 $WINE_PACKAGES dpkg-dev nsis icoutils libxml2-utils
 out=$PWD/build/freeglut-win64
 toolchain=$PWD/cmake/x86_64-w64-mingw32.cmake
 mkdir -p "$out"
@@ -55,7 +55,7 @@ build_freeglut() {
 [ -f "$out/prefix/lib/libfreeglut_static.a" ] || build_freeglut
 
 configure win64
-build win64 --target lorenz installer
+build win64 --target lorenz installer installer_earlier
 echo "built build/win64/lorenz.exe and build/win64/$(cd build/win64 && ls lorenz-*-win64-setup.exe)"
 [ "${1:-}" != --no-tests ] || exit 0
 

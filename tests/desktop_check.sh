@@ -1,15 +1,45 @@
 #!/usr/bin/env bash
-# The menu entry and its icons as installed under a prefix: a valid entry
-# (no error or warning) that starts lorenz with its icon, and the icon at
-# each size: tests/desktop_check.sh PREFIX
+# The menu entry, its icons and the software centre's entry as installed
+# under a prefix: a valid menu entry (no error or warning) that starts lorenz
+# with its icon, through a loop that keeps the terminal open after a refused
+# r; the icon at each size; metainfo that appstreamcli passes strictly,
+# launching that entry. With --run, the entry's command too, as a menu
+# starts it, with PREFIX/bin first on the PATH: after a refused r it asks
+# for another and runs lorenz with it; Enter alone ends it with the refusal's
+# status: tests/desktop_check.sh PREFIX [--run]
 set -euo pipefail
-prefix=$1
+prefix=$1 run=${2:-}
 entry=$prefix/share/applications/lorenz.desktop
 fail() { echo "$*" >&2; exit 1; }
+# The arguments of an entry's Exec into args, unescaped as desktops read
+# them: first \\ in the string, then the quoting, whose rules are those of
+# a shell's double quotes: desktop_exec ENTRY
+desktop_exec() {
+	local line
+	line=$(sed -n 's/^Exec=//p' "$1" | sed 's/\\\\/\\/g')
+	eval "args=($line)"
+}
 report=$(desktop-file-validate "$entry" 2>&1) || fail "$entry: $report"
 ! grep -q 'error:\|warning:' <<<"$report" || fail "$entry: $report"
-grep -qx 'Exec=lorenz' "$entry" && grep -qx 'Icon=lorenz' "$entry" || fail "$entry: Exec or Icon"
-for size in 48 128 256; do
+grep -qx 'Icon=lorenz' "$entry" || fail "$entry: Icon"
+desktop_exec "$entry"
+[ "${args[0]} ${args[1]}" = "sh -c" ] && [[ ${args[2]} == "lorenz && exit; while "* ]] ||
+	fail "$entry: Exec does not start lorenz in its loop: ${args[*]}"
+if [ "$run" = --run ]; then
+	# In a terminal, as a menu starts it (script gives it one): two refused
+	# values typed, then Enter alone.
+	status=0
+	out=$(printf '10\nabc\n\n' | DISPLAY= PATH="$prefix/bin:$PATH" script -qec "$(printf '%q ' "${args[@]}")" /dev/null) ||
+		status=$?
+	count() { grep -oF -- "$1" <<<"$out" | wc -l; }
+	[ "$(count 'Input parameter r')" -eq 1 ] && [ "$(count 'r must be 20<r<150')" -eq 2 ] &&
+		[ "$(count 'Another r (Enter closes this window): ')" -eq 2 ] && [ $status -eq 1 ] ||
+		fail "the menu's command: status $status, said: $out"
+fi
+for size in 16 22 24 32 48 64 128 192 256 512; do
 	icon=$prefix/share/icons/hicolor/${size}x${size}/apps/lorenz.png
 	grep -q "PNG image data, $size x $size" <<<"$(file "$icon")" || fail "no $size-pixel icon: $icon"
 done
+metainfo=$prefix/share/metainfo/org.example.lorenz.metainfo.xml
+report=$(appstreamcli validate --no-net --strict --pedantic "$metainfo" 2>&1) || fail "$metainfo: $report"
+grep -q '<launchable type="desktop-id">lorenz.desktop</launchable>' "$metainfo" || fail "$metainfo: no launchable lorenz.desktop"

@@ -21,7 +21,7 @@ for want in "lorenz [r [toolkit options]]" "Left" "Right" "Up" "Down" "Esc, Q, q
 	grep -qF -- "$want" <<<"$text" || { echo "the page lacks: $want"; exit 1; }
 done
 
-bash "$(dirname "$0")/desktop_check.sh" "$prefix"
+bash "$(dirname "$0")/desktop_check.sh" "$prefix" --run
 test -f "$prefix/share/doc/lorenz/copyright" || { echo "no copyright"; exit 1; }
 
 # The installed program is the built one: it refuses as the built one does.

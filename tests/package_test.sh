@@ -95,7 +95,7 @@ fi
 [ -n "${DISPLAY:-}" ] || { echo "tests/package_test.sh needs an X server of its own (with_xvfb)" >&2; exit 2; }
 deb=$(realpath "$1")
 arch=$(dpkg-deb -f "$deb" Architecture)
-need_packages xdotool x11-apps desktop-file-utils file
+need_packages xdotool x11-apps desktop-file-utils appstream file
 [ "$arch" = "$native" ] || need_packages qemu-user "g++-$(arch_setting "$arch" triplet)"
 minimal_root "bash '$0' --inside '$deb' '$(realpath "$2")' '$(realpath "$3")' '${5:-0}' '$DISPLAY' '$(realpath "$4")'" \
 	--architectures="$native,$arch" --include=man-db

@@ -1,56 +1,236 @@
 #!/usr/bin/env bash
-# The Windows installer under Wine, in a fresh private prefix, as an
-# administrator deploys it: installed silently for all users; the installed
-# program refuses r = 10 with status 1 and shows its first frame pixel for
-# pixel (the wine tests' own checks, run on it); the Start-menu shortcut and
-# the Apps & features entry; the silent uninstaller, after which no file,
-# shortcut or key is left: tests/windows_installer_test.sh SETUP EXE WINE_TEST
+# The Windows installer under Wine, each case in a fresh private prefix (a
+# copy of one booted here), silent as deployment tools run it:
+#   all_users     installed for all users; the installed program refuses
+#                 r = 10 and shows its first frame pixel for pixel (the wine
+#                 tests' own checks); the menu's starter keeps a refusal
+#                 readable; shortcut and Apps & features entry; the silent
+#                 uninstall returns only when nothing is left
+#   current_user  /CurrentUser: the user's own folder, Start menu and HKCU
+#                 entry, nothing in Program Files or HKLM
+#   user_files    a folder of the user's, same-named README.md included, is
+#                 left alone: lorenz goes into its own folder inside it
+#   running       a running lorenz.exe: uninstall and install fail, changing
+#                 nothing, and succeed once it has ended
+#   upgrade       an earlier version installed in a folder of its own is
+#                 upgraded there: one folder, one entry, one shortcut
+# tests/windows_installer_test.sh SETUP EARLIER_SETUP EXE WINE_TEST [CASE...]
 set -euo pipefail
-setup=$1 exe=$2 wine_test=$3
-fail() { echo "installer: $*" >&2; exit 1; }
+setup=$1 earlier=$2 exe=$3 wine_test=$4
+shift 4
+cases=${*:-all_users current_user user_files running upgrade}
+fail() { echo "installer, $case: $*" >&2; exit 1; }
 top=$(mktemp -d)
-export WINEPREFIX=$top/prefix WINEDEBUG=-all
+export WINEDEBUG=-all
 # No Mono or Gecko installers; no menu entries written outside the prefix.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$top"' EXIT
+export WINEPREFIX=$top/booted
 env -u DISPLAY wineboot -i >/dev/null 2>&1
 wineserver -w
 
-KEY='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\lorenz'
-dir="$WINEPREFIX/drive_c/Program Files/lorenz"
-link="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/lorenz.lnk"
+KEY='Software\Microsoft\Windows\CurrentVersion\Uninstall\lorenz'
+PROGRAMS='Microsoft/Windows/Start Menu/Programs'
 
-env -u DISPLAY wine "$setup" /S || fail "the silent install gave status $?"
-wineserver -w
-for f in lorenz.exe uninstall.exe README.md LICENSE.txt; do
-	[ -f "$dir/$f" ] || fail "no $f in Program Files/lorenz"
+# A fresh prefix: the booted one, its unchanging files linked, not copied.
+fresh_prefix() {
+	wineserver -k 2>/dev/null || true
+	export WINEPREFIX=$top/$case
+	cp -al "$top/booted" "$WINEPREFIX"
+	local f
+	for f in "$WINEPREFIX"/*.reg; do cp --remove-destination "$top/booted/${f##*/}" "$f"; done
+	c=$WINEPREFIX/drive_c
+	user_home=$(echo "$c"/users/*/AppData/Local | sed 's|/AppData/Local$||')
+	[ -d "$user_home" ] || fail "no user folder in the prefix"
+}
+
+w() { env -u DISPLAY wine "$@"; }
+# The value NAME of the entry under ROOT (HKLM or HKCU), empty when none.
+entry_value() { w reg query "$1\\$KEY" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z]* *//p"; }
+has_entry() { w reg query "$1\\$KEY" >/dev/null 2>&1; }
+run_setup() { w "$@"; }
+
+# Runs the entry's QuietUninstallString as a deployment tool does, through a
+# batch file that waits for it: quiet_uninstall ROOT
+quiet_uninstall() {
+	local command
+	command=$(entry_value "$1" QuietUninstallString)
+	[ -n "$command" ] || fail "no QuietUninstallString under $1"
+	printf '@%s\r\n@exit /b %%errorlevel%%\r\n' "$command" >"$c/quiet-uninstall.cmd"
+	w cmd /c 'C:\quiet-uninstall.cmd'
+}
+
+# Nothing of an installation in DIR (a Unix path) nor its entry under ROOT
+# nor its shortcut LINK: gone DIR ROOT LINK
+gone() {
+	[ ! -e "$1" ] || fail "left behind in $1: $(ls -A "$1")"
+	! has_entry "$2" || fail "the Apps & features entry under $2 is left"
+	[ ! -e "$3" ] || fail "the shortcut is left"
+}
+
+# lorenz.exe waiting at its prompt, so its file is in use: start_lorenz EXE
+start_lorenz() {
+	mkfifo "$top/in.$case"
+	w "$1" <"$top/in.$case" >"$top/out.$case" 2>/dev/null &
+	lorenz_pid=$!
+	exec 3>"$top/in.$case"
+	local i
+	for i in $(seq 300); do
+		grep -q 'Input parameter r' "$top/out.$case" 2>/dev/null && return
+		sleep 0.1
+	done
+	fail "lorenz.exe did not start"
+}
+# Types LINE into descriptor 4 once TEXT has appeared N times in $top/said.
+type_after() {
+	local i
+	for i in $(seq 600); do
+		[ "$(grep -oF -- "$1" "$top/said" | wc -l)" -ge "$2" ] && { printf '%s\n' "$3" >&4; return; }
+		sleep 0.1
+	done
+	fail "waited in vain for the starter to say \"$1\" ($2 times): $(cat "$top/said")"
+}
+stop_lorenz() { echo 10 >&3; exec 3>&-; wait "$lorenz_pid" || true; }
+
+all_users() {
+	local dir="$c/Program Files/lorenz" link="$c/ProgramData/$PROGRAMS/lorenz.lnk" status=0 out want
+	run_setup "$setup" /S /AllUsers || fail "the silent install gave status $?"
+	for f in lorenz.exe lorenz-start.cmd uninstall.exe README.md LICENSE.txt; do
+		[ -f "$dir/$f" ] || fail "no $f in Program Files/lorenz"
+	done
+	cmp -s "$exe" "$dir/lorenz.exe" || fail "the installed lorenz.exe is not the build's"
+
+	out=$(w "$dir/lorenz.exe" 10) || status=$?
+	[ $status -eq 1 ] && [ "$out" = "r must be 20<r<150" ] || fail "lorenz.exe 10: status $status, said: $out"
+	LORENZ_EXE="$dir/lorenz.exe" "$wine_test" --gtest_brief=1 \
+		--gtest_filter='Wine.RefusesOutOfRangeWithStatusOne:WineWindow.PromptedRShowsItsFirstFrameAndQEnds' ||
+		fail "the installed program failed the wine tests"
+
+	# From the menu: after a refusal the console stays, asks for another r
+	# and runs lorenz with it; Enter alone closes it with the refusal's
+	# status. Each answer is typed once its question is there, as a person
+	# does (lorenz reads its input buffered).
+	mkfifo "$top/typed"
+	w cmd /c 'C:\Program Files\lorenz\lorenz-start.cmd' <"$top/typed" >"$top/said" &
+	local starter=$!
+	exec 4>"$top/typed"
+	type_after 'Input parameter r' 1 10
+	type_after 'Another r (Enter closes this window): ' 1 abc
+	type_after 'Another r (Enter closes this window): ' 2 ''
+	exec 4>&-
+	status=0
+	wait $starter || status=$?
+	out=$(tr -d '\r' <"$top/said")
+	want="Input parameter r (20<r<150,  24.74<r<145 preferred): r must be 20<r<150
+Another r (Enter closes this window): r must be 20<r<150
+Another r (Enter closes this window): "
+	[ "$out" = "$want" ] && [ $status -eq 1 ] || fail "the starter: status $status, said: $out"
+
+	[ -f "$link" ] || fail "no Start-menu shortcut"
+	grep -aqF 'C:\Program Files\lorenz\lorenz-start.cmd' "$link" || fail "the shortcut does not open the starter"
+	strings -a -el "$link" | grep -qF 'C:\Program Files\lorenz\lorenz.exe' || fail "the shortcut has not the program's icon"
+	while IFS='|' read -r name want; do
+		[ "$(entry_value HKLM "$name")" = "$want" ] || fail "$name: $(entry_value HKLM "$name"), expected $want"
+	done <<'VALUES'
+DisplayName|lorenz
+DisplayVersion|1.0.0
+VersionMajor|0x1
+VersionMinor|0x0
+Publisher|the lorenz authors
+DisplayIcon|C:\Program Files\lorenz\lorenz.exe,0
+InstallLocation|C:\Program Files\lorenz
+UninstallString|"C:\Program Files\lorenz\uninstall.exe"
+VALUES
+	[[ $(entry_value HKLM InstallDate) =~ ^20[0-9]{2}(0[1-9]|1[0-2])(0[1-9]|[12][0-9]|3[01])$ ]] ||
+		fail "InstallDate: $(entry_value HKLM InstallDate)"
+	local size kb
+	size=$(entry_value HKLM EstimatedSize)
+	kb=$((($(du -sb "$dir" | cut -f1) + 1023) / 1024))
+	[ $((size)) -ge $((kb * 9 / 10)) ] && [ $((size)) -le $((kb * 11 / 10)) ] || fail "EstimatedSize $size KB for $kb KB"
+
+	quiet_uninstall HKLM || fail "the silent uninstall gave status $?"
+	# At once, with no waiting: the uninstall has ended when its command has.
+	gone "$dir" HKLM "$link"
+}
+
+current_user() {
+	local dir="$user_home/AppData/Local/Programs/lorenz" link="$user_home/AppData/Roaming/$PROGRAMS/lorenz.lnk"
+	run_setup "$setup" /S /CurrentUser || fail "the silent install gave status $?"
+	[ -f "$dir/lorenz.exe" ] && [ -f "$dir/uninstall.exe" ] || fail "not in the user's programs folder"
+	[ ! -e "$c/Program Files/lorenz" ] || fail "files in Program Files"
+	[ -f "$link" ] || fail "no shortcut in the user's Start menu"
+	[ ! -e "$c/ProgramData/$PROGRAMS/lorenz.lnk" ] || fail "a shortcut in everyone's Start menu"
+	[ "$(entry_value HKCU DisplayName)" = lorenz ] || fail "no entry under HKCU"
+	! has_entry HKLM || fail "an entry under HKLM"
+	[ "$(entry_value HKCU InstallLocation)" = "C:\\users\\$(basename "$user_home")\\AppData\\Local\\Programs\\lorenz" ] ||
+		fail "InstallLocation: $(entry_value HKCU InstallLocation)"
+	quiet_uninstall HKCU || fail "the silent uninstall gave status $?"
+	gone "$dir" HKCU "$link"
+}
+
+user_files() {
+	local tools="$c/Tools" link="$c/ProgramData/$PROGRAMS/lorenz.lnk"
+	mkdir -p "$tools"
+	echo "my own notes" >"$tools/README.md"
+	echo "my own list" >"$tools/list.txt"
+	run_setup "$setup" /S '/D=C:\Tools' || fail "the silent install gave status $?"
+	[ "$(cat "$tools/README.md")" = "my own notes" ] || fail "the user's README.md was overwritten"
+	[ -f "$tools/lorenz/lorenz.exe" ] && [ ! -e "$tools/lorenz.exe" ] || fail "not in a folder of its own: $(ls "$tools")"
+	[ "$(entry_value HKLM InstallLocation)" = 'C:\Tools\lorenz' ] || fail "InstallLocation: $(entry_value HKLM InstallLocation)"
+	quiet_uninstall HKLM || fail "the silent uninstall gave status $?"
+	gone "$tools/lorenz" HKLM "$link"
+	[ "$(cat "$tools/README.md")" = "my own notes" ] && [ "$(cat "$tools/list.txt")" = "my own list" ] ||
+		fail "the user's files were touched: $(ls -A "$tools")"
+
+	# Where even that folder holds the user's files, it refuses and changes nothing.
+	mkdir "$tools/lorenz" && echo "mine too" >"$tools/lorenz/README.md"
+	! run_setup "$setup" /S '/D=C:\Tools' || fail "the install into the user's lorenz folder succeeded"
+	[ "$(ls -A "$tools/lorenz")" = README.md ] && [ "$(cat "$tools/lorenz/README.md")" = "mine too" ] ||
+		fail "the refused install touched the user's folder"
+	! has_entry HKLM || fail "the refused install made an entry"
+}
+
+running() {
+	local dir="$c/Program Files/lorenz" link="$c/ProgramData/$PROGRAMS/lorenz.lnk" before
+	run_setup "$earlier" /S || fail "the earlier version's install gave status $?"
+	before=$(cd "$dir" && md5sum ./*)
+	start_lorenz "$dir/lorenz.exe"
+	! quiet_uninstall HKLM || fail "the silent uninstall succeeded while lorenz ran"
+	[ "$(cd "$dir" && md5sum ./*)" = "$before" ] || fail "the failed uninstall changed files"
+	[ -f "$link" ] && has_entry HKLM || fail "the failed uninstall removed the shortcut or the entry"
+	! run_setup "$setup" /S || fail "the silent install succeeded while lorenz ran"
+	[ "$(cd "$dir" && md5sum ./*)" = "$before" ] || fail "the failed install changed files"
+	[ "$(entry_value HKLM DisplayVersion)" = 0.9.0 ] || fail "the failed install changed the entry"
+	stop_lorenz
+	run_setup "$setup" /S || fail "the install after lorenz ended gave status $?"
+	[ "$(entry_value HKLM DisplayVersion)" = 1.0.0 ] || fail "not upgraded once lorenz ended"
+	quiet_uninstall HKLM || fail "the silent uninstall after lorenz ended gave status $?"
+	gone "$dir" HKLM "$link"
+}
+
+upgrade() {
+	local dir="$c/Tools/lorenz" link="$c/ProgramData/$PROGRAMS/lorenz.lnk"
+	run_setup "$earlier" /S '/D=C:\Tools\lorenz' || fail "the earlier version's install gave status $?"
+	[ "$(entry_value HKLM DisplayVersion)" = 0.9.0 ] || fail "the earlier version is not 0.9.0"
+	run_setup "$setup" /S || fail "the upgrade gave status $?"
+	[ "$(entry_value HKLM DisplayVersion)" = 1.0.0 ] || fail "DisplayVersion after the upgrade: $(entry_value HKLM DisplayVersion)"
+	[ "$(entry_value HKLM InstallLocation)" = 'C:\Tools\lorenz' ] || fail "InstallLocation: $(entry_value HKLM InstallLocation)"
+	cmp -s "$exe" "$dir/lorenz.exe" || fail "the upgrade did not replace lorenz.exe in its folder"
+	[ ! -e "$c/Program Files/lorenz" ] || fail "a second copy in Program Files"
+	# A repair: the same version again, in the same place.
+	run_setup "$setup" /S || fail "the reinstall gave status $?"
+	[ ! -e "$c/Program Files/lorenz" ] && [ -f "$dir/lorenz.exe" ] || fail "the reinstall went elsewhere"
+	[ "$(find "$c" -name 'lorenz.lnk' | wc -l)" -eq 1 ] || fail "shortcuts: $(find "$c" -name 'lorenz.lnk')"
+	! has_entry HKCU || fail "a second entry under HKCU"
+	quiet_uninstall HKLM || fail "the silent uninstall gave status $?"
+	gone "$dir" HKLM "$link"
+}
+
+for case in $cases; do
+	start=$SECONDS
+	fresh_prefix
+	$case
+	wineserver -k 2>/dev/null || true
+	rm -rf "$WINEPREFIX"
+	echo "$case: passed in $((SECONDS - start)) s"
 done
-cmp -s "$exe" "$dir/lorenz.exe" || fail "the installed lorenz.exe is not the build's"
-
-status=0
-out=$(env -u DISPLAY wine "$dir/lorenz.exe" 10) || status=$?
-[ $status -eq 1 ] && [ "$out" = "r must be 20<r<150" ] || fail "lorenz.exe 10: status $status, said: $out"
-LORENZ_EXE="$dir/lorenz.exe" "$wine_test" --gtest_brief=1 \
-	--gtest_filter='Wine.RefusesOutOfRangeWithStatusOne:WineWindow.PromptedRShowsItsFirstFrameAndQEnds' ||
-	fail "the installed program failed the wine tests"
-
-[ -f "$link" ] || fail "no Start-menu shortcut"
-grep -aqF 'C:\Program Files\lorenz\lorenz.exe' "$link" || fail "the shortcut does not open the installed lorenz.exe"
-
-entry=$(env -u DISPLAY wine reg query "$KEY" | tr -d '\r')
-value() { awk -v n="$1" '$1 == n { $1 = ""; $2 = ""; sub(/^ +/, ""); print }' <<<"$entry"; }
-[ "$(value DisplayName)" = lorenz ] || fail "DisplayName: $(value DisplayName)"
-[ "$(value DisplayVersion)" = 1.0.0 ] || fail "DisplayVersion: $(value DisplayVersion)"
-[ "$(value Publisher)" = "the lorenz authors" ] || fail "Publisher: $(value Publisher)"
-[ "$(value DisplayIcon)" = 'C:\Program Files\lorenz\lorenz.exe,0' ] || fail "DisplayIcon: $(value DisplayIcon)"
-[ "$(value UninstallString)" = '"C:\Program Files\lorenz\uninstall.exe"' ] || fail "UninstallString: $(value UninstallString)"
-size=$(value EstimatedSize)
-kb=$(( ($(du -sb "$dir" | cut -f1) + 1023) / 1024 ))
-[ $((size)) -ge $((kb * 9 / 10)) ] && [ $((size)) -le $((kb * 11 / 10)) ] || fail "EstimatedSize $size KB for $kb KB"
-
-env -u DISPLAY wine "$dir/uninstall.exe" /S || fail "the silent uninstall gave status $?"
-wineserver -w
-[ ! -e "$dir" ] || fail "left behind: $(ls -A "$dir")"
-[ ! -e "$link" ] || fail "the shortcut is left"
-! env -u DISPLAY wine reg query "$KEY" >/dev/null 2>&1 || fail "the Apps & features entry is left"
-echo "installed silently, used, uninstalled silently; nothing left"

@@ -1,0 +1,34 @@
+# The software centre's entry (AppStream metainfo) from data/lorenz.metainfo.xml.in.
+# Its id is reverse-DNS, after the contact's domain. Given LORENZ_URL, where
+# the project is published with the README's pictures under docs/, it links
+# that home page and shows those pictures as screenshots; without it, none.
+# Also a script: cmake -DLORENZ_URL=... -DOUT=FILE -P cmake/metainfo.cmake
+set(LORENZ_APPSTREAM_ID org.example.lorenz)
+
+function(lorenz_metainfo out url)
+  set(web "")
+  if(url)
+    string(APPEND web "  <url type=\"homepage\">${url}/</url>\n  <screenshots>\n")
+    foreach(shot "window|The butterfly at r = 28, at its start view"
+        "r28-edge|Both wings side by side, turned with the arrow keys"
+        "r99.96|A periodic window: one closed cycle at r = 99.96")
+      string(REPLACE "|" ";" shot "${shot}")
+      list(GET shot 0 file)
+      list(GET shot 1 caption)
+      set(type "")
+      if(file STREQUAL window)
+        set(type " type=\"default\"")
+      endif()
+      string(APPEND web "    <screenshot${type}>\n      <caption>${caption}</caption>\n"
+        "      <image>${url}/docs/${file}.png</image>\n    </screenshot>\n")
+    endforeach()
+    string(APPEND web "  </screenshots>\n")
+  endif()
+  set(LORENZ_APPSTREAM_WEB "${web}")
+  configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../data/lorenz.metainfo.xml.in ${out} @ONLY)
+endfunction()
+
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+  set(PROJECT_VERSION ${VERSION})
+  lorenz_metainfo(${OUT} "${LORENZ_URL}")
+endif()

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# The software centre's entry made for a published project (LORENZ_URL):
+# it passes appstreamcli strictly, links the home page and shows the
+# README's pictures from there, each one a picture that docs/ has:
+# tests/metainfo_test.sh METAINFO_CMAKE VERSION DOCS_DIR
+set -euo pipefail
+script=$1 version=$2 docs=$3
+fail() { echo "metainfo: $*" >&2; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+url=https://lorenz.example.org/pages
+out=$work/org.example.lorenz.metainfo.xml
+cmake -DLORENZ_URL=$url -DVERSION="$version" -DOUT="$out" -P "$script"
+report=$(appstreamcli validate --no-net --strict --pedantic "$out" 2>&1) || fail "$report"
+grep -qF "<url type=\"homepage\">$url/</url>" "$out" || fail "no home page"
+grep -qF "<release version=\"$version\"" "$out" || fail "no release $version"
+shots=$(sed -n "s|.*<image>$url/docs/\(.*\)</image>.*|\1|p" "$out")
+[ "$(wc -l <<<"$shots")" -ge 3 ] || fail "screenshots: $shots"
+for shot in $shots; do
+	[ -f "$docs/$shot" ] || fail "a screenshot that docs/ lacks: $shot"
+done
+echo "valid, with the home page and $(wc -l <<<"$shots") of the README's pictures"

@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# The Windows installer's pages under Wine, on the X server of with_xvfb, in
+# a fresh private prefix, driven from the keyboard as a person clicks
+# through them: Cancel asks before it quits, and quitting changes nothing;
+# Enter through welcome, licence, for whom, folder and progress reaches the
+# finish page, whose boxes put a shortcut on the desktop and run lorenz (its
+# starter, which shows the prompt for r); the uninstaller's own pages ask
+# before they remove it, the desktop shortcut too:
+# with_xvfb tests/windows_installer_pages_test.sh SETUP
+set -euo pipefail
+setup=$1
+fail() { echo "installer pages: $*" >&2; exit 1; }
+[ -n "${DISPLAY:-}" ] || fail "needs an X server of its own (with_xvfb)"
+top=$(mktemp -d)
+export WINEPREFIX=$top/prefix WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$top"' EXIT
+env -u DISPLAY wineboot -i >/dev/null 2>&1
+wineserver -w
+c=$WINEPREFIX/drive_c
+dir="$c/Program Files/lorenz"
+desktop=$(echo "$c"/users/Public/Desktop)
+KEY='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\lorenz'
+
+# The newest window named NAME (a regular expression), waited for: a
+# message box has the name of the installer's window and comes after it.
+window() {
+	local id
+	id=$(timeout 300 xdotool search --sync --name "$1" | tail -n 1) || true
+	[ -n "$id" ] || fail "no window \"$1\""
+	echo "$id"
+}
+# What the screen shows now, as a checksum of its pixels.
+look() { { xwd -silent -root 2>/dev/null || true; } | md5sum; }
+# A key into the window named NAME once it has the focus, then waits until
+# what it shows has changed and settled (the next page, or a question):
+# press NAME KEY
+press() {
+	local id before now i
+	id=$(window "$1")
+	xdotool windowfocus "$id" 2>/dev/null || true
+	sleep 1
+	before=$(look)
+	echo "$2 into $1"
+	xdotool key "$2"
+	for i in $(seq 300); do
+		sleep 0.5
+		now=$(look)
+		[ "$now" = "$before" ] || break
+	done
+	sleep 2  # drawn to the end
+}
+
+# Cancel on the welcome page asks; Yes quits and nothing is installed.
+wine "$setup" &
+setup_pid=$!
+window '^lorenz 1.0.0 Setup *$' >/dev/null
+sleep 3
+xdotool key Escape
+for i in $(seq 300); do
+	[ "$(xdotool search --name '^lorenz 1.0.0 Setup *$' | wc -l)" -ge 2 ] && break
+	sleep 0.5
+done
+[ "$(xdotool search --name '^lorenz 1.0.0 Setup *$' | wc -l)" -ge 2 ] || fail "Cancel quit without asking"
+press '^lorenz 1.0.0 Setup *$' Return  # "Are you sure you want to quit?": Yes
+status=0
+wait $setup_pid || status=$?
+[ $status -ne 0 ] || fail "quitting the installer gave status 0"
+[ ! -e "$dir" ] || fail "Cancel left files"
+
+# Next on welcome, I Agree on the licence, Next on for whom (everyone),
+# Install on the folder: each button by its underlined letter.
+wine "$setup" &
+setup_pid=$!
+for key in alt+n alt+a alt+n alt+i; do
+	press '^lorenz 1.0.0 Setup *$' $key
+done
+# The finish page, once the files are in: Run lorenz is ticked; tick the
+# desktop shortcut's box by its letter, and Finish.
+for i in $(seq 600); do
+	[ -f "$dir/uninstall.exe" ] && break
+	sleep 0.2
+done
+sleep 3
+press '^lorenz 1.0.0 Setup *$' alt+d
+xdotool key Return
+timeout 300 tail --pid=$setup_pid -f /dev/null || fail "the installer did not end after Finish"
+wait $setup_pid || fail "the installer gave status $?"
+[ -f "$desktop/lorenz.lnk" ] || fail "no desktop shortcut"
+# Run lorenz: the starter's console with lorenz in it, waiting for r; a
+# process of this prefix (other Wine programs may run on the machine).
+ours() {
+	local pid
+	for pid in $(pgrep -f 'lorenz\\lorenz.exe'); do
+		tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && return 0
+	done
+	return 1
+}
+for i in $(seq 300); do
+	ours && break
+	sleep 0.2
+done
+ours || fail "Run lorenz did not start it"
+wineserver -k
+wineserver -w
+
+# The uninstaller: its confirmation page, then its progress; the desktop
+# shortcut goes with the rest.
+wine "$dir/uninstall.exe" &
+press '^lorenz 1.0.0 Uninstall *$' Return  # Uninstall
+for i in $(seq 600); do
+	[ ! -e "$dir/lorenz.exe" ] && break
+	sleep 0.2
+done
+press '^lorenz 1.0.0 Uninstall *$' Return  # Close
+wineserver -w
+[ ! -e "$dir" ] && [ ! -e "$desktop/lorenz.lnk" ] || fail "left after the uninstall: $(ls -A "$dir" "$desktop" 2>&1)"
+! wine reg query "$KEY" >/dev/null 2>&1 || fail "the entry is left"
+echo "Cancel asks; the pages install, make the desktop shortcut and run lorenz; the uninstaller's pages remove all"
