@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "model.h"
-#include "support/fakegl.h"
+#include "support/frame.h"
 #include "view.h"
 
 int main(int argc, char **argv)
