@@ -25,7 +25,7 @@ extern long shim_vertices;  // vertices seen in counting mode
 extern long shim_batches;   // batches seen in counting mode
 extern std::vector<GlOp> shim_tape;
 
-void shim_init();  // looks up the real functions; needs the GL library loaded
+void shim_init();  // looks up the real functions, before any GL call
 // Replays a tape into the real library, call for call as the frame made them.
 void shim_replay(const std::vector<GlOp> &tape);
 
