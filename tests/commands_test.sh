@@ -23,7 +23,8 @@ while read -r c arg; do
 	[ $status -eq 2 ] || fail "$c $arg: status $status: $out"
 	grep -q "^usage: $c" <<<"$out" || fail "$c $arg says: $out"
 done <<'CASES'
-scripts/test.sh extra
+scripts/test.sh --extra
+scripts/test.sh one two
 scripts/package.sh extra
 scripts/package.sh s390x
 scripts/package.sh amd64 extra
