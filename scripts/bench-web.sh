@@ -22,13 +22,13 @@ native=$(build/bench/bench/lorenz_bench --benchmark_filter='^BM_Display/' --benc
 	--benchmark_format=csv 2>/dev/null | awk -F, '$1 == "\"BM_Display/real_time\"" { print $3 }')
 echo "native frame (BM_Display, real time): $native ms"
 for b in chromium firefox; do
-	read -r name median mean n < <(node tests/web/bench.mjs $b "$PWD/build/web" "$presses")
+	read -r name median mean n < <(node tests/web/bench.mjs $b "$PWD/build/web/page" "$presses")
 	echo "$name: key to frame, median $median ms, mean $mean ms over $n frames;" \
 		"median/native $(awk -v a="$median" -v b="$native" 'BEGIN { printf "%.2f", a / b }')"
 done
 FIRST_LOADS=11  # cold loads of each page, for the medians
 for b in chromium firefox; do
-	read -r name line js scripts runtime window frame < <(node tests/web/first_picture.mjs $b "$PWD/build/web" $FIRST_LOADS)
+	read -r name line js scripts runtime window frame < <(node tests/web/first_picture.mjs $b "$PWD/build/web/page" $FIRST_LOADS)
 	echo "$name: first picture $frame ms, one-line page's first paint $line ms," \
 		"ratio $(awk -v a="$frame" -v b="$line" 'BEGIN { printf "%.2f", a / b }');" \
 		"lorenz.js arrived $js, scripts run $scripts, runtime ready $runtime, window $window (ms, medians)"
