@@ -212,6 +212,7 @@ BENCHMARK(BM_Ratios)->Iterations(1);
 // A window as the viewer makes it, mapped, with its reshape applied.
 static void open_window(int *argc, char **argv)
 {
+	shim_init();  // before the toolkit's own reshape calls glViewport
 	glutInitWindowPosition(100, 100);
 	glutInitWindowSize(CW, CH);
 	glutInit(argc, argv);
@@ -220,7 +221,6 @@ static void open_window(int *argc, char **argv)
 	glutDisplayFunc([] {});
 	for (int i = 0; i < 20; i++)
 		glutMainLoopEvent();
-	shim_init();
 	glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
 	resize(CW, CH);
 }

@@ -11,14 +11,12 @@ cd "$(dirname "$0")/.."
 . scripts/lib/common.sh
 presses=$(count_argument 100 "$@") ||
 	usage "scripts/bench-web.sh [presses], a whole number from 1 to 99999 (100 unless told)"
-need_packages $TEST_PACKAGES $WEB_PACKAGES $BROWSER_PACKAGES
+need_packages $TOOLS_PACKAGES $BENCH_PACKAGES $WEB_PACKAGES $BROWSER_PACKAGES
 bash scripts/web.sh --no-tests >/dev/null
 configure bench
-build bench --target lorenz_bench
-configure test
-build test --target with_xvfb picture
+build bench --target lorenz_bench with_xvfb
 need_puppeteer
-on_private_xvfb "$0" "$@"
+PICTURE_TOOLS=build/bench/tests/support on_private_xvfb "$0" "$@"
 
 native=$(build/bench/bench/lorenz_bench --benchmark_filter='^BM_Display/' --benchmark_min_time=3 \
 	--benchmark_format=csv 2>/dev/null | awk -F, '$1 == "\"BM_Display/real_time\"" { print $3 }')

@@ -11,12 +11,10 @@ cd "$(dirname "$0")/.."
 . scripts/lib/common.sh
 frames=$(count_argument 60 "$@") ||
 	usage "scripts/bench-wine.sh [frames], a whole number from 1 to 99999 (60 unless told)"
-need_packages $TEST_PACKAGES $WINE_PACKAGES
+need_packages $TOOLS_PACKAGES $WINE_PACKAGES
 [ -f build/win64/lorenz.exe ] || bash scripts/windows.sh --no-tests >/dev/null
-configure release
-build release --target lorenz
-configure test
-build test --target with_xvfb picture
+configure tools
+build tools --target lorenz with_xvfb picture
 on_private_xvfb "$0" "$@"
 work=$(mktemp -d)
 trap 'stop_wine; rm -rf "$work"' EXIT
@@ -68,6 +66,6 @@ measure() {
 	echo $(((after - before) * 1000 / $(getconf CLK_TCK) / frames))
 }
 
-linux=$(measure build/release/lorenz)
+linux=$(measure build/tools/lorenz)
 wine=$(measure wine build/win64/lorenz.exe)
 echo "CPU per frame over $frames frames: Linux $linux ms, Wine $wine ms, Wine/Linux $(awk -v a="$wine" -v b="$linux" 'BEGIN { printf "%.2f", a / b }')"

@@ -10,13 +10,11 @@ for a in "$@"; do
 	*) usage "scripts/bench.sh [--benchmark_... options of Google Benchmark], for instance --benchmark_min_time=3" ;;
 	esac
 done
-need_packages $TEST_PACKAGES
+need_packages $TOOLS_PACKAGES $BENCH_PACKAGES
 configure bench
-build bench --target lorenz_bench
+build bench --target lorenz_bench with_xvfb
 [ $# -gt 0 ] || set -- --benchmark_min_time=2
 if [ -z "${DISPLAY:-}" ]; then
-	configure test
-	build test --target with_xvfb picture
-	on_private_xvfb "$0" "$@"
+	exec build/bench/tests/support/with_xvfb build/bench/bench/lorenz_bench "$@"
 fi
-build/bench/bench/lorenz_bench "$@"
+exec build/bench/bench/lorenz_bench "$@"

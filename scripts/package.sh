@@ -29,7 +29,10 @@ deb=$(basename "build/$preset"/lorenz_*_"$arch".deb)
 mkdir -p build/packages
 mv "build/$preset/$deb" build/packages/
 # Building as root is normal here (CI, a container); lintian need not say so.
-report=$(lintian --pedantic --fail-on error,warning $([ "$(id -u)" -ne 0 ] || echo --allow-root) \
+# Its temporary files (mldbm-elf-*) go to a folder of this run's, removed.
+lint_tmp=$(mktemp -d)
+trap 'rm -rf "$lint_tmp"' EXIT
+report=$(TMPDIR=$lint_tmp lintian --pedantic --fail-on error,warning $([ "$(id -u)" -ne 0 ] || echo --allow-root) \
 	"build/packages/$deb") || { echo "$report" >&2; exit 1; }
 [ -z "$report" ] || echo "$report" >&2
 ! grep -q 'hardening-' <<<"$report" || { echo "build/packages/$deb: not hardened" >&2; exit 1; }

@@ -7,11 +7,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib/common.sh
 [ $# -eq 0 ] || usage "scripts/pictures.sh (it takes no arguments)"
-need_packages $TEST_PACKAGES $BROWSER_PACKAGES
-configure test
-build test --target lorenz fixtime picture with_xvfb
+need_packages $TOOLS_PACKAGES netpbm $BROWSER_PACKAGES
+configure tools
+build tools --target lorenz fixtime picture with_xvfb
 on_private_xvfb "$0" "$@"
-preload=$PWD/build/test/tests/libfixtime.so
+preload=$PWD/build/tools/tests/support/libfixtime.so
 SEED=1765000000  # the clock every picture is made at
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -20,7 +20,7 @@ trap 'rm -rf "$work"' EXIT
 shot() {
 	local file=$1 r=$2
 	shift 2
-	open_viewer "$work/out" "$work/shot.ppm" env LD_PRELOAD="$preload" FIXTIME_SECONDS=$SEED build/test/lorenz "$r"
+	open_viewer "$work/out" "$work/shot.ppm" env LD_PRELOAD="$preload" FIXTIME_SECONDS=$SEED build/tools/lorenz "$r"
 	if [ $# -gt 0 ]; then
 		xdotool key --delay 0 "$@"
 		settle "$win" "$work/shot.ppm"

@@ -37,9 +37,7 @@ compare_frames() {
 
 for arch in $(architectures); do
 	start=$SECONDS
-	configure "$arch"
-	build "$arch"
-	run_tests "$arch"
+	workflow "$arch"
 	compare_frames "$arch" "$(arch_setting "$arch" qemu)" "build/$arch/tests/frames"
 	echo "$arch: $((SECONDS - start)) s"
 done
@@ -68,8 +66,6 @@ compare_frames "WebAssembly under node" node --no-experimental-fetch build/wasm/
 echo "WebAssembly: $((SECONDS - start)) s"
 
 start=$SECONDS
-configure clang
-build clang
-run_tests clang
+workflow clang
 compare_frames clang build/clang/tests/frames
 echo "clang: $((SECONDS - start)) s"

@@ -2,7 +2,8 @@
 # Makes dist/, everything a release offers, from the last commit: the Debian
 # packages of every packaged architecture, the Windows program with the
 # README and the licence and its installer, the page, the source, and
-# SHA256SUMS of them all.
+# SHA256SUMS of them all. A tree with changes is refused, so that every file
+# is built from the commit that the source archive holds.
 # Every file comes out byte for byte the same wherever and whenever the same
 # commit is built; with --check, the last commit is released twice more, in
 # two folders of different paths at different times, and every file of the
@@ -11,9 +12,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib/common.sh
 [ $# -eq 0 ] || { [ $# -eq 1 ] && [ "$1" = --check ]; } || usage "scripts/release.sh [--check]"
-need_packages $BUILD_PACKAGES zip git
+need_packages git
+changes=$(git status --porcelain 2>&1) || { echo "scripts/release.sh: not a git checkout: $changes" >&2; exit 1; }
+if [ -n "$changes" ]; then
+	echo "scripts/release.sh: the tree has changes that the last commit has not:" >&2
+	echo "$changes" >&2
+	echo "a release is built from a commit: commit or stash them first" >&2
+	exit 1
+fi
+need_packages $BUILD_PACKAGES zip
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(source_date_epoch)}
-version=$(sed -n 's/^project(lorenz VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 
 # zip FILE.zip FOLDER NAME...: the named files, in this order, with the
 # commit's time, plain modes and no owners, in a folder of the zip.
@@ -34,7 +42,12 @@ release() {
 	rm -rf dist
 	mkdir -p dist
 	for arch in $(package_architectures); do
-		cp "$(bash scripts/package.sh "$arch" | tail -n 1)" dist/
+		bash scripts/package.sh "$arch" >/dev/null
+	done
+	# The version as the build has it, from the native package's build.
+	version=$(<"build/package-$(dpkg --print-architecture)/version")
+	for arch in $(package_architectures); do
+		cp "build/packages/lorenz_${version}_$arch.deb" dist/
 	done
 
 	bash scripts/windows.sh --no-tests >/dev/null

@@ -3,22 +3,31 @@
 # test that this machine alone can run, without changing what else is
 # installed: once in the release build (preset test), once under
 # AddressSanitizer and UBSan (preset sanitize); then the benchmarks briefly.
+# Given a test's name or a pattern of names (a regular expression, as ctest
+# -R takes it), only those tests, in both builds, and no benchmarks:
+# scripts/test.sh [TEST]
 # The wine and web tests are scripts/windows.sh's and scripts/web.sh's; the
 # packages' and the README route's tests (ctest --preset packages, ctest
 # --preset fresh) install into throwaway roots and need root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib/common.sh
-[ $# -eq 0 ] || usage "scripts/test.sh (it takes no arguments)"
+[ $# -eq 0 ] || { [ $# -eq 1 ] && [ -n "$1" ] && [ "${1#-}" = "$1" ]; } ||
+	usage "scripts/test.sh [TEST], TEST a test's name or a pattern of names, as ctest -R takes it (tests/README.md)"
 need_packages $TEST_PACKAGES
 
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export ASAN_OPTIONS=abort_on_error=0:halt_on_error=1
 for preset in test sanitize; do
-	configure $preset
-	build $preset
-	run_tests $preset
+	if [ $# -eq 0 ]; then
+		workflow $preset
+	else
+		configure $preset
+		build $preset
+		run_tests $preset -R "$1"
+	fi
 done
+[ $# -eq 0 ] || exit 0
 
 # The benchmarks keep working: one brief run, figures not judged.
 bash scripts/bench.sh --benchmark_min_time=0.01 >build/logs/bench.log 2>&1 || { cat build/logs/bench.log; exit 1; }

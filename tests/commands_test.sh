@@ -23,7 +23,8 @@ while read -r c arg; do
 	[ $status -eq 2 ] || fail "$c $arg: status $status: $out"
 	grep -q "^usage: $c" <<<"$out" || fail "$c $arg says: $out"
 done <<'CASES'
-scripts/test.sh extra
+scripts/test.sh --extra
+scripts/test.sh one two
 scripts/package.sh extra
 scripts/package.sh s390x
 scripts/package.sh amd64 extra
@@ -57,6 +58,31 @@ for arch in $(package_architectures); do
 done
 [ "$(grep -c '^package-' <<<"$configure")" -eq "$(package_architectures | wc -w)" ] ||
 	fail "a package preset for a machine that gets no package"
+
+# A release is built from a commit: in a checkout with a changed or a new
+# file, scripts/release.sh refuses at once and names the file.
+repo=$(mktemp -d)
+trap 'rm -rf "$repo"' EXIT
+cp -r scripts "$repo/"
+git -C "$repo" init -q
+git -C "$repo" add scripts
+git -C "$repo" -c user.name=test -c user.email=test@localhost commit -qm test
+while read -r change file; do
+	case $change in
+	changed) echo "# changed" >>"$repo/$file" ;;
+	new) echo new >"$repo/$file" ;;
+	esac
+	status=0
+	out=$(timeout 10 "$repo/scripts/release.sh" 2>&1 </dev/null) || status=$?
+	[ $status -eq 1 ] && grep -q "$file" <<<"$out" && grep -q "commit or stash them first" <<<"$out" ||
+		fail "release.sh with a $change $file: status $status: $out"
+	git -C "$repo" checkout -q -- scripts
+	git -C "$repo" clean -qfd
+done <<'CASES'
+changed scripts/lib/common.sh
+new main.cpp
+CASES
+rm -rf "$repo"
 
 # Sourcing the helpers with every tool they could run replaced by a stub
 # that leaves a mark: no mark, no file, no change to the shell's traps.

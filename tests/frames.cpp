@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "model.h"
-#include "support/fakegl.h"
+#include "support/frame.h"
 #include "support/state.h"
 #include "view.h"
 

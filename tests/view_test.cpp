@@ -1,5 +1,6 @@
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include <GL/gl.h>
@@ -8,6 +9,7 @@
 #include "model.h"
 #include "support/exact.h"
 #include "support/fakegl.h"
+#include "support/frame.h"
 #include "support/state.h"
 #include "view.h"
 
@@ -336,6 +338,32 @@ TEST(Scene, CoincidentPointsMakeOnePixelSegments)
 	ASSERT_EQ(b.size(), 30012u);
 	for (size_t i = 13; i < b.size(); i++)
 		ASSERT_EQ(b[i].v, ONE) << i;
+}
+
+// The tests compute expected frames between their own steps: the frame is
+// that of the view asked for, and the program's globals and the recording
+// are as the test left them.
+TEST(ExpectedFrame, LeavesTheTestsStateAsItWas)
+{
+	r = 28.0;
+	srand(1);
+	get_orbit();
+	Canvas want = render(frame(28.0, 10, 30), CW, CH);
+	view(60.5, 45, -100);
+	gl_calls.clear();
+	glFlush();
+	const double was[] = {r, scale, ct, st, cp, sp};
+	Canvas got = expected(28.0, 10, 30, CW, CH);
+	EXPECT_EQ(compare(want, got, 0), "");
+	const double now[] = {r, scale, ct, st, cp, sp};
+	for (int i = 0; i < 6; i++)
+		EXPECT_EQ(now[i], was[i]) << i;
+	EXPECT_EQ(ith, 45);
+	EXPECT_EQ(iph, -100);
+	EXPECT_EQ(ixc, IXC0);
+	EXPECT_EQ(iyc, IYC0);
+	ASSERT_EQ(gl_calls.size(), 1u);
+	EXPECT_EQ(gl_calls[0].op, FLUSH);
 }
 
 }  // namespace

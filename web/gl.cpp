@@ -8,8 +8,6 @@
 
 #include "platform.h"
 
-static const double LEVELS = 255.0;  // a colour component's largest byte
-
 static int fb_w, fb_h;                 // the image, in pixels
 static std::vector<uint8_t> fb;        // RGBA, rows from the top
 static uint8_t clear_rgb[3];
@@ -30,18 +28,11 @@ void gl_framebuffer(int width, int height)
 	vp_h = height;
 }
 
-// Nearest of the 256 levels, as GL converts a colour for an 8-bit buffer.
-static uint8_t level(float c)
-{
-	double v = c < 0 ? 0 : c > 1 ? 1 : c;
-	return (uint8_t)std::lround(v * LEVELS);
-}
-
 void glClearColor(GLclampf r, GLclampf g, GLclampf b, GLclampf)
 {
-	clear_rgb[0] = level(r);
-	clear_rgb[1] = level(g);
-	clear_rgb[2] = level(b);
+	clear_rgb[0] = gl_level(r);
+	clear_rgb[1] = gl_level(g);
+	clear_rgb[2] = gl_level(b);
 }
 
 void glClear(GLbitfield mask)
@@ -83,9 +74,9 @@ void glOrtho(GLdouble l, GLdouble r, GLdouble b, GLdouble t, GLdouble, GLdouble)
 
 void glColor4f(GLfloat r, GLfloat g, GLfloat b, GLfloat)
 {
-	cur_rgb[0] = level(r);
-	cur_rgb[1] = level(g);
-	cur_rgb[2] = level(b);
+	cur_rgb[0] = gl_level(r);
+	cur_rgb[1] = gl_level(g);
+	cur_rgb[2] = gl_level(b);
 }
 
 void glPointSize(GLfloat size)

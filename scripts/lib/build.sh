@@ -52,6 +52,21 @@ run_tests() {
 	fi
 }
 
+# workflow PRESET: the preset's configure, build and tests in one
+# (cmake --workflow, on every core), reported as run_tests reports.
+workflow() {
+	local preset=$1 log=build/logs/$1-workflow.log
+	echo "Testing: cmake --workflow --preset $preset" >&2
+	mkdir -p build/logs
+	if CMAKE_BUILD_PARALLEL_LEVEL=$(nproc) CTEST_PARALLEL_LEVEL=$(nproc) \
+		cmake --workflow --preset "$preset" >"$log" 2>&1; then
+		sed -n '/tests passed/,$p' "$log"
+	else
+		cat "$log"
+		return 1
+	fi
+}
+
 # usage TEXT: says what the command accepts, and ends it.
 usage() {
 	echo "usage: $*" >&2

@@ -1,9 +1,10 @@
 # The window's pictures for the commands and the shell tests, through the
-# test build's tools (tests/support): with_xvfb, the one way to start a
-# private Xvfb, and picture, the one capture and comparator, which the C++
-# and node tests use too. Sourced, not run: it only defines.
+# tools of tests/support, which build without the tests (preset tools):
+# with_xvfb, the one way to start a private Xvfb, and picture, the one
+# capture and comparator, which the C++ and node tests use too. Sourced, not
+# run: it only defines.
 TITLE="Lorenz attrractor - projected view"
-PICTURE_TOOLS=${PICTURE_TOOLS:-build/test/tests}  # where with_xvfb and picture are
+PICTURE_TOOLS=${PICTURE_TOOLS:-build/tools/tests/support}  # where with_xvfb and picture are
 
 # on_private_xvfb SCRIPT [ARGS...]: runs the calling script again, with its
 # arguments, on a private Xvfb that ends with it; returns at once in that run.

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "canvas.h"
-#include "fakegl.h"
+#include "frame.h"
 #include "proc.h"
 #include "view.h"
 #include "xserver.h"

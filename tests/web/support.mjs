@@ -130,32 +130,50 @@ export function* draws(s) {
   }
 }
 
-// The frame that the page should show: rendered in memory by the native
-// build of the program's own code.
+// The frames of this process, removed as it ends.
+let frames;
+function frameDir() {
+  if (!frames) {
+    frames = mkdtempSync(path.join(tmpdir(), 'lorenz-frames-'));
+    process.on('exit', () => rmSync(frames, { recursive: true, force: true }));
+  }
+  return frames;
+}
+let framesMade = 0;
+
+// The frame that the page should show, rendered in memory by the native
+// build of the program's own code: the PPM file it wrote.
 export function expected(tool, r, k, th, ph) {
-  return execFileSync(tool, [String(r), String(k), String(th), String(ph)], { maxBuffer: W * H * 4 });
+  const file = path.join(frameDir(), `want-${framesMade++}.ppm`);
+  execFileSync(tool, [String(r), String(k), String(th), String(ph), file]);
+  return file;
 }
 
-// Empty when equal to the byte; else the first differences: the tests'
-// one comparator, the tool picture (LORENZ_PICTURE), on both as PPM files.
+// Empty when the page's pixels (RGB bytes, rows from the top) equal want,
+// the expected frame's file (which it removes) or other pixels; else the
+// first differences: the tests' one comparator, the tool picture
+// (LORENZ_PICTURE).
 export function compare(want, got) {
-  if (want.length !== got.length)
-    return `size ${got.length} bytes, expected ${want.length}`;
-  const dir = mkdtempSync(path.join(tmpdir(), 'lorenz-frames-'));
+  for (const rgb of typeof want === 'string' ? [got] : [want, got])
+    if (rgb.length !== W * H * 3)
+      return `size ${rgb.length} bytes, expected ${W * H * 3}`;
+  const ppm = (name, rgb) => {
+    const file = path.join(frameDir(), name);
+    writeFileSync(file, Buffer.concat([Buffer.from(`P6\n${W} ${H}\n255\n`), rgb]));
+    return file;
+  };
+  const wantFile = typeof want === 'string' ? want : ppm('want.ppm', want);
+  const gotFile = ppm('got.ppm', got);
   try {
-    const ppm = (name, rgb) => {
-      const file = path.join(dir, name);
-      writeFileSync(file, Buffer.concat([Buffer.from(`P6\n${W} ${H}\n255\n`), rgb]));
-      return file;
-    };
-    execFileSync(process.env.LORENZ_PICTURE, ['compare', ppm('want.ppm', want), ppm('got.ppm', got), '0']);
+    execFileSync(process.env.LORENZ_PICTURE, ['compare', wantFile, gotFile, '0']);
     return '';
   } catch (e) {
     if (e.status === 1)
       return e.stdout.toString();
     throw e;
   } finally {
-    rmSync(dir, { recursive: true, force: true });
+    rmSync(gotFile, { force: true });
+    rmSync(wantFile, { force: true });
   }
 }
 

@@ -1,4 +1,5 @@
-// The part of freeglut that lorenz uses, for the page (web/glut.cpp).
+// The part of freeglut that lorenz uses, for the page (web/glut.cpp): the
+// calls of the one list, gl_seam.h.
 #ifndef LORENZ_WEB_FREEGLUT_H
 #define LORENZ_WEB_FREEGLUT_H
 
@@ -12,24 +13,10 @@
 #define GLUT_KEY_RIGHT 102
 #define GLUT_KEY_DOWN 103
 
-#ifdef __cplusplus
+#define LORENZ_DECLARE(result, name, op, params, args) result name params;
 extern "C" {
-#endif
-
-void glutInitWindowPosition(int x, int y);
-void glutInitWindowSize(int width, int height);
-void glutInit(int *argcp, char **argv);
-void glutInitDisplayMode(unsigned int mode);
-int glutCreateWindow(const char *title);
-void glutDisplayFunc(void (*func)(void));
-void glutReshapeFunc(void (*func)(int width, int height));
-void glutKeyboardFunc(void (*func)(unsigned char key, int x, int y));
-void glutSpecialFunc(void (*func)(int key, int x, int y));
-void glutPostRedisplay(void);
-void glutMainLoop(void);
-
-#ifdef __cplusplus
+LORENZ_GLUT_CALLS(LORENZ_DECLARE)
 }
-#endif
+#undef LORENZ_DECLARE
 
 #endif

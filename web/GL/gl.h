@@ -1,5 +1,6 @@
 // The part of OpenGL 1.x that lorenz uses, for the page, where the calls
-// draw into the page's own image (web/gl.cpp) instead of a GL driver.
+// draw into the page's own image (web/gl.cpp) instead of a GL driver; the
+// calls are those of the one list, gl_seam.h.
 #ifndef LORENZ_WEB_GL_H
 #define LORENZ_WEB_GL_H
 
@@ -16,24 +17,12 @@ typedef double GLdouble;
 #define GL_POINTS 0x0000
 #define APIENTRY  // the calling convention: the only one there is
 
-#ifdef __cplusplus
+#include "gl_seam.h"
+
+#define LORENZ_DECLARE(result, name, op, params, args) result name params;
 extern "C" {
-#endif
-
-void glClearColor(GLclampf red, GLclampf green, GLclampf blue, GLclampf alpha);
-void glClear(GLbitfield mask);
-void glViewport(GLint x, GLint y, GLsizei width, GLsizei height);
-void glLoadIdentity(void);
-void glOrtho(GLdouble left, GLdouble right, GLdouble bottom, GLdouble top, GLdouble zNear, GLdouble zFar);
-void glColor4f(GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha);
-void glPointSize(GLfloat size);
-void glBegin(GLenum mode);
-void glEnd(void);
-void glVertex2i(GLint x, GLint y);
-void glFlush(void);
-
-#ifdef __cplusplus
+LORENZ_GL_CALLS(LORENZ_DECLARE)
 }
-#endif
+#undef LORENZ_DECLARE
 
 #endif
