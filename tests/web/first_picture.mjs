@@ -1,8 +1,9 @@
 // The time to the page's first picture against the first paint of a page of
 // one line of text, both from a static server in a process of its own that
 // compresses as common hosts do: node first_picture.mjs BROWSER PAGE_DIR
-// LOADS. Loads alternate, the text page then the page at r = 28, LOADS
-// times each, in three ways: cold on a desktop (a new browser context each
+// LOADS [PAGE_DIR...]. Loads alternate, the text page then the page at
+// r = 28 (then the other builds of the page given, for a comparison within
+// one run), LOADS times each, in three ways: cold on a desktop (a new browser context each
 // time, so nothing is cached), cold on a phone (Chromium only: 4 x CPU
 // throttling and a slow-4G network), and warm (a second visit in the same
 // context). Prints, for each way, the medians in milliseconds after
@@ -11,23 +12,29 @@
 // paint, scripts run, runtime ready, window made), and the bytes of every
 // file fetched before the frame.
 import { spawn } from 'node:child_process';
+import { mkdtempSync, rmSync, symlinkSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { createInterface } from 'node:readline';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { PredefinedNetworkConditions } from 'puppeteer-core';
 import { launch } from './support.mjs';
 
-const [browserName, dir, loads] = process.argv.slice(2);
+const [browserName, dir, loads, ...others] = process.argv.slice(2);
+const dirs = [dir, ...others];
 const LINE = '<!DOCTYPE html><html lang="en"><meta charset="utf-8"><title>line</title><p>lorenz</p></html>';
 const PHONE_SCREEN = { width: 412, height: 823, deviceScaleFactor: 1.75, isMobile: true, hasTouch: true };
 const PHONE_CPU = 4;  // times slower than this machine
 const DESKTOP_SCREEN = { width: 1280, height: 800 };
 const WAIT = 120000;  // ms for one load at most
 
-// The server, a child process; it ends when this process closes its input.
+// The server, a child process, with each page under /0/, /1/...; it ends
+// when this process closes its input.
+const root = mkdtempSync(path.join(tmpdir(), 'lorenz-pages-'));
+dirs.forEach((d, i) => symlinkSync(path.resolve(d), path.join(root, String(i))));
 async function startServer() {
   const here = path.dirname(fileURLToPath(import.meta.url));
-  const child = spawn(process.execPath, [path.join(here, 'static_server.mjs'), dir, JSON.stringify({ '/line.html': LINE })],
+  const child = spawn(process.execPath, [path.join(here, 'static_server.mjs'), root, JSON.stringify({ '/line.html': LINE })],
     { stdio: ['pipe', 'pipe', 'inherit'] });
   const origin = await new Promise((ok, fail) => {
     child.once('exit', (code) => fail(new Error(`the server ended (${code})`)));
@@ -97,33 +104,44 @@ async function visit(url, until, read, { phone = false, warm = false } = {}) {
   }
 }
 
-// LOADS pairs of loads in one way; prints the medians.
+// LOADS rounds of loads in one way; prints the medians.
 async function measure(way, options) {
-  const lines = [], pages = [];
+  const lines = [], pages = dirs.map(() => []);
   for (let i = 0; i < Number(loads); i++) {
     lines.push(await visit(`${server.origin}/line.html`, PAINTED, readLine, options));
-    pages.push(await visit(`${server.origin}/index.html?r=28`, FIRST_FRAME, readPage, options));
+    for (const [j, list] of pages.entries())
+      list.push(await visit(`${server.origin}/${j}/index.html?r=28`, FIRST_FRAME, readPage, options));
   }
-  const line = median(lines), frame = median(pages.map((p) => p.frame));
+  pages.forEach((list, j) => report(way, median(lines), list, dirs.length > 1 ? ` ${dirs[j]}` : ''));
+}
+
+function report(way, line, pages, which) {
+  const frame = median(pages.map((p) => p.frame));
   const steps = Object.keys(pages[0].steps).map((k) => `${k} ${median(pages.map((p) => p.steps[k])).toFixed(0)}`);
   // The files of the median load's kind: by name, arrival and bytes.
   const names = [...new Set(pages.flatMap((p) => p.files.map((f) => f[0])))];
   const files = names.map((n) => {
     const got = pages.map((p) => p.files.find((f) => f[0] === n)).filter(Boolean);
-    return `${n} ${median(got.map((f) => f[1])).toFixed(0)} ms ${median(got.map((f) => f[2]))} B`;
+    const often = got.length < pages.length ? ` (in ${got.length} loads)` : '';
+    return `${n} ${median(got.map((f) => f[1])).toFixed(0)} ms ${median(got.map((f) => f[2]))} B${often}`;
   });
   const bytes = median(pages.map((p) => p.files.reduce((a, f) => a + f[2], 0)));
-  console.log(`${browserName} ${way}: first picture ${frame.toFixed(0)} ms, one-line page's first paint` +
+  console.log(`${browserName}${which} ${way}: first picture ${frame.toFixed(0)} ms, one-line page's first paint` +
     ` ${line.toFixed(0)} ms, ratio ${(frame / line).toFixed(2)}; steps (ms): ${steps.join(', ')};` +
     ` ${bytes} bytes before the picture: ${files.join(', ')} (medians of ${loads})`);
 }
 
+// LORENZ_WAYS may name fewer of them: desktop, phone, warm.
+const ways = (process.env.LORENZ_WAYS || 'desktop,phone,warm').split(',');
 try {
-  await measure('desktop, cold', {});
-  if (browserName === 'chromium')
+  if (ways.includes('desktop'))
+    await measure('desktop, cold', {});
+  if (ways.includes('phone') && browserName === 'chromium')
     await measure('phone (4 x CPU, slow 4G), cold', { phone: true });
-  await measure('desktop, warm', { warm: true });
+  if (ways.includes('warm'))
+    await measure('desktop, warm', { warm: true });
 } finally {
   await browser.close();
   server.close();
+  rmSync(root, { recursive: true, force: true });
 }
