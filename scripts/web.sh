@@ -8,6 +8,7 @@ cd "$(dirname "$0")/.."
 . scripts/lib/common.sh
 no_tests_option "$@" || usage "scripts/web.sh [--no-tests]"
 need_packages $BUILD_PACKAGES $WEB_PACKAGES
+need_puppeteer
 configure web
 build web
 echo "built build/web/index.html"
@@ -16,5 +17,4 @@ echo "built build/web/index.html"
 need_packages $TEST_PACKAGES $BROWSER_PACKAGES
 configure test
 build test --target expected_frame
-need_puppeteer
 run_tests web
