@@ -29,6 +29,24 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  // Standard output and error reach the page a byte at a time, as a
+  // terminal shows them (the prompt ends without a newline), with no file
+  // system in between.
+  fd_write: function(fd, iov, iovcnt, pnum) {
+    var put = fd === 1 ? Module['stdout'] : fd === 2 ? Module['stderr'] : null;
+    if (!put)
+      return {{{ cDefine('EBADF') }}};
+    var n = 0;
+    for (var i = 0; i < iovcnt; i++) {
+      var ptr = HEAP32[(iov + i * 8) >> 2], len = HEAP32[(iov + i * 8 + 4) >> 2];
+      for (var j = 0; j < len; j++)
+        put(HEAPU8[ptr + j]);
+      n += len;
+    }
+    HEAP32[pnum >> 2] = n;
+    return 0;
+  },
+
   // Standard input is what the page's field submits; the program reads
   // nothing else.
   fd_read: function(fd, iov, iovcnt, pnum) {
