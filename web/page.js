@@ -131,7 +131,6 @@
       buttons.hidden = false;
       entry.hidden = true;
       performance.mark('lorenz-window');
-      sharpen();
       canvas.focus({ preventScroll: true });
       remember();
     },
