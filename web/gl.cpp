@@ -33,11 +33,15 @@ void gl_framebuffer(int width, int height)
 	vp_h = height;
 }
 
-// Nearest of the 256 levels, as GL converts a colour for an 8-bit buffer.
+// Nearest of the 256 levels, as GL converts a colour for an 8-bit buffer:
+// what lround gives for the non-negative x, without the library call that
+// the engine's first tier runs slowly, a frame calling it 90000 times. The
+// fraction is exact, so halves round up as in lround.
 static uint32_t level(float c)
 {
 	double v = c < 0 ? 0 : c > 1 ? 1 : c;
-	return (uint32_t)std::lround(v * LEVELS);
+	double x = v * LEVELS, whole = std::trunc(x);
+	return (uint32_t)whole + (x - whole >= 0.5 ? 1 : 0);
 }
 
 static uint32_t pixel(float r, float g, float b)
