@@ -7,7 +7,7 @@
 # from a gzip-compressing static server of their own, 11 times each: cold on
 # a desktop in both browsers, cold on a throttled phone in Chromium, and warm
 # (a second visit), with the steps to the picture and the bytes before it.
-# The page's folder is LORENZ_PAGE_DIR, build/web unless told:
+# The page's folder is LORENZ_PAGE_DIR, build/web/page unless told:
 # scripts/bench-web.sh [presses]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,7 +22,7 @@ configure test
 build test --target with_xvfb picture
 need_puppeteer
 on_private_xvfb "$0" "$@"
-page=$(realpath "${LORENZ_PAGE_DIR:-build/web}")
+page=$(realpath "${LORENZ_PAGE_DIR:-build/web/page}")
 
 native=$(build/bench/bench/lorenz_bench --benchmark_filter='^BM_Display/' --benchmark_min_time=3 \
 	--benchmark_format=csv 2>/dev/null | awk -F, '$1 == "\"BM_Display/real_time\"" { print $3 }')

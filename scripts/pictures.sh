@@ -56,5 +56,5 @@ shot r150 150
 
 bash scripts/web.sh --no-tests >/dev/null
 need_puppeteer
-node tests/web/picture.mjs "$PWD/build/web" docs/web.png docs/web-phone.png
-echo "docs/web.png, docs/web-phone.png: the page at r = 28 on a desktop and on a phone"
+node tests/web/picture.mjs "$PWD/build/web/page" docs/web.png docs/web-phone.png docs/web-app.png
+echo "docs/web.png, docs/web-phone.png, docs/web-app.png: the page at r = 28 on a desktop, on a phone, installed on a phone held sideways"

@@ -42,7 +42,7 @@ release() {
 	cp "build/win64/lorenz-$version-win64-setup.exe" dist/
 
 	bash scripts/web.sh --no-tests >/dev/null
-	pack_zip "dist/lorenz-$version-web.zip" "lorenz-$version-web" $(printf 'build/web/%s ' $PAGE_FILES)
+	pack_zip "dist/lorenz-$version-web.zip" "lorenz-$version-web" build/web/page/*
 
 	git archive --format=tar --prefix="lorenz-$version/" HEAD | gzip -9n >"dist/lorenz-$version.tar.gz"
 	(cd dist && sha256sum -- * >SHA256SUMS)

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds the page into build/web/ with Debian's emscripten from the
+# Builds the page into build/web/page/ with Debian's emscripten from the
 # program's own sources, then runs the web tests on it in Chromium, Firefox
 # and WebKit: scripts/web.sh [--no-tests]
-# build/web/index.html works from disk or from any static web server.
+# build/web/page/ holds the page alone: serve it from any static web server
+# (where it installs as an app and works offline), copy it, or open its
+# index.html from disk.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib/common.sh
@@ -11,10 +13,12 @@ need_packages $BUILD_PACKAGES $WEB_PACKAGES
 need_puppeteer
 configure web
 build web
-echo "built build/web/index.html"
+echo "built build/web/page/index.html"
 [ "${1:-}" != --no-tests ] || exit 0
 
 need_packages $TEST_PACKAGES $BROWSER_PACKAGES
 configure test
-build test --target expected_frame
+# What the web tests are handed besides the page: the memory rendering,
+# the picture comparator and the virtual display for WebKit.
+build test --target expected_frame picture with_xvfb
 run_tests web

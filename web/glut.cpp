@@ -5,7 +5,9 @@
 // time; redisplay requests made before a redraw give one redraw.
 #include <GL/freeglut.h>
 
+#include "model.h"
 #include "platform.h"
+#include "view.h"
 
 static int win_w = 300, win_h = 300;  // freeglut's size when none is asked for
 static void (*display_cb)();
@@ -30,6 +32,7 @@ int glutCreateWindow(const char *title)
 {
 	gl_framebuffer(win_w, win_h);
 	page_window(title, win_w, win_h);
+	page_view(&ith, &iph, &r);
 	return 1;
 }
 

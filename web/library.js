@@ -20,6 +20,14 @@ mergeInto(LibraryManager.library, {
     Module['page']['window'](UTF8ToString(title), width, height);
   },
 
+  // The page reads the view and r where the program keeps them, so that it
+  // never keeps a second copy of the program's rules.
+  page_view: function(elevation, azimuth, r) {
+    Module['page']['view'](function() {
+      return { 'r': HEAPF64[r >> 3], 'az': HEAP32[azimuth >> 2], 'el': HEAP32[elevation >> 2] };
+    });
+  },
+
   page_next_event: function(code, redrawDue) {
     return Asyncify.handleSleep(function(wakeUp) {
       Module['page']['nextEvent'](redrawDue, function(kind, key) {

@@ -1,6 +1,8 @@
 // The page around the program: its standard input from the field, its
 // standard output in the console area, the canvas that its window draws on,
-// the keys, buttons and drags as events for its main loop, and its end.
+// the keys, buttons and drags as events for its main loop, and its end;
+// around them full screen, the saved picture, the view in the address and
+// the app's offline files.
 'use strict';
 (function () {
   const EV_REDRAW = 0, EV_KEY = 1, EV_SPECIAL = 2;  // as in platform.h
@@ -10,11 +12,20 @@
   const DRAG_STEP = 4;    // CSS px of a drag for one degree, as the help says
   const TOKLEN = 15;      // characters of a typed r that the program keeps
   const BLANKS = [0x20, 0x09, 0x0a, 0x0b, 0x0c, 0x0d];  // what scanf's %s skips
+  const EL0 = 10, AZ0 = 30;  // the program's start view, degrees
+  // The view's ranges, as the program keeps its angles.
+  const ANGLES = {
+    az: { name: 'azimuth', min: -360, max: 360, start: AZ0, less: SPECIAL.ArrowRight, more: SPECIAL.ArrowLeft },
+    el: { name: 'elevation', min: 0, max: 90, start: EL0, less: SPECIAL.ArrowUp, more: SPECIAL.ArrowDown },
+  };
+  const ADDRESS_WAIT = 200;  // ms of a still view before the address follows it
+  const ESC_AFTER_FULL = 500;  // ms after full screen ends in which Esc was the key that ended it
 
   const params = new URLSearchParams(location.search);
+  const root = document.documentElement;
   const $ = (id) => document.getElementById(id);
   const canvas = $('screen'), con = $('console'), entry = $('entry'), field = $('r-field');
-  const buttons = $('buttons');
+  const buttons = $('buttons'), stage = $('stage');
   const ctx = canvas.getContext('2d');
   let image = null;
   let ended = false;
@@ -24,11 +35,13 @@
   let typed = '';          // every line given to standard input
   let reader = null;       // the program's wait for its standard input
   let out = '';            // standard output not yet shown
+  let view = null;         // reads the program's r and angles from its memory
+  let goal = null;         // the view the address asks for, reached after the first frame
 
   // What the browser's tests read: frames shown, whether the program waits
-  // for an event with none left over, its exit status, and the time from
-  // each key to the frame that followed it, in milliseconds.
-  const state = window.lorenzPage = { frames: 0, idle: false, status: null, keyToFrame: [] };
+  // for an event with none left over, its exit status, a refused address,
+  // and the time from each key to the frame that followed it, in ms.
+  const state = window.lorenzPage = { frames: 0, idle: false, status: null, refused: null, keyToFrame: [] };
   let keyAt = null;
 
   // Output reaches the console a line at a time, or whatever there is when
@@ -59,6 +72,15 @@
     }
   }
 
+  function deliverWaiting() {
+    if (!waiting || !events.length)
+      return;
+    const deliver = waiting;
+    waiting = null;
+    const [k, c] = events.shift();
+    run(() => deliver(k, c));
+  }
+
   function post(kind, code) {
     if (ended)
       return;
@@ -66,28 +88,30 @@
     state.idle = false;
     if (keyAt === null)
       keyAt = performance.now();
-    if (waiting) {
-      const deliver = waiting;
-      waiting = null;
-      const [k, c] = events.shift();
-      run(() => deliver(k, c));
-    }
+    deliverWaiting();
+  }
+
+  // Shows that the program has ended (or never started), and the way to
+  // start again.
+  function stop(text) {
+    ended = true;
+    leaveFull();
+    root.classList.add('ended');
+    $('ended-text').textContent = text;
+    $('ended').hidden = false;
+    entry.hidden = true;
+    $('again').focus({ preventScroll: true });
   }
 
   function finish(status) {
     if (ended)
       return;
-    ended = true;
     state.status = status;
     flush();
     if (con.textContent && !con.textContent.endsWith('\n'))
       con.append('\n');
     con.append('lorenz ended (status ' + status + ')\n');
-    $('ended-text').textContent = 'lorenz ended.';
-    $('ended').hidden = false;
-    entry.hidden = true;
-    buttons.hidden = true;
-    $('again').focus({ preventScroll: true });
+    stop('lorenz ended.');
   }
 
   // Sharp at a whole number of device pixels per picture pixel, smoothed
@@ -97,19 +121,60 @@
     canvas.classList.toggle('smooth', Math.abs(scale - Math.round(scale)) > 1e-3);
   }
 
-  // A reload or a bookmark shows the r that the program took: the token it
-  // read, as far as it keeps it.
-  function remember() {
-    if (params.has('r'))
-      return;
-    const token = typed.trim().split(/\s+/)[0].slice(0, TOKLEN);
-    try {
-      const url = new URL(location.href);
-      url.searchParams.set('r', token);
-      history.replaceState(null, '', url);
-    } catch (e) {
-      // a page from disk may not change its address; it keeps working
+  // The r that the program took as the address gives it: the address's
+  // own, or the token it read, as far as it keeps it.
+  function rWord() {
+    return params.has('r') ? params.get('r') : typed.trim().split(/\s+/)[0].slice(0, TOKLEN);
+  }
+
+  // The address follows the view once it stands still, without a history
+  // entry for every step: a reload or a shared link shows this view.
+  let addressTimer = null;
+  function follow() {
+    clearTimeout(addressTimer);
+    addressTimer = setTimeout(() => {
+      const v = view();
+      try {
+        const url = new URL(location.href);
+        url.searchParams.set('r', rWord());
+        url.searchParams.set('az', v.az);
+        url.searchParams.set('el', v.el);
+        history.replaceState(null, '', url);
+      } catch (e) {
+        // a page from disk may not change its address; it keeps working
+      }
+    }, ADDRESS_WAIT);
+  }
+
+  // A press that cannot turn further is marked on its button and said.
+  const LIMITS = [
+    ['up', (v) => v.el <= ANGLES.el.min, 'Up: at its limit, edge-on (elevation 0)'],
+    ['down', (v) => v.el >= ANGLES.el.max, 'Down: at its limit, looking down the z axis (elevation 90)'],
+    ['left', (v) => v.az >= ANGLES.az.max, 'Left: at its limit (azimuth 360)'],
+    ['right', (v) => v.az <= ANGLES.az.min, 'Right: at its limit (azimuth -360)'],
+  ];
+  function limits() {
+    const v = view(), said = [];
+    for (const [which, at, text] of LIMITS) {
+      buttons.querySelector(`[data-limit="${which}"]`).setAttribute('aria-disabled', String(at(v)));
+      if (at(v))
+        said.push(text);
     }
+    const text = said.join('. ');
+    if ($('limit').textContent !== text)
+      $('limit').textContent = text;
+  }
+
+  // The presses that take the program's start view to the address's view,
+  // queued as the arrow keys' own events.
+  function reach() {
+    for (const [key, a] of Object.entries(ANGLES)) {
+      const d = goal[key] - a.start;
+      for (let i = 0; i < Math.abs(d); i++)
+        events.push([EV_SPECIAL, d < 0 ? a.less : a.more]);
+    }
+    goal = null;
+    state.idle = false;
   }
 
   const page = {
@@ -119,22 +184,31 @@
       image.data.set(rgba);
       ctx.putImageData(image, 0, 0);
       state.frames++;
-      if (state.frames === 1)
+      if (state.frames === 1) {
         performance.mark('lorenz-first-frame');
+        root.classList.add('drawn');
+        if (goal)
+          reach();
+        setTimeout(settleIn);
+      }
       if (keyAt !== null)
         state.keyToFrame.push(performance.now() - keyAt);
       keyAt = null;
+      limits();
+      follow();
     },
     window(title, width, height) {
       document.title = title;
       canvas.width = width;
       canvas.height = height;
-      canvas.hidden = false;
-      buttons.hidden = false;
+      root.classList.add('running');
       entry.hidden = true;
       performance.mark('lorenz-window');
       canvas.focus({ preventScroll: true });
-      remember();
+    },
+    // The program's r and view angles, read where the program keeps them.
+    view(read) {
+      view = read;
     },
     nextEvent(redrawDue, deliver) {
       flush();
@@ -203,10 +277,17 @@
   }
 
   // The picture's keys work on the picture and on the buttons, where Space
-  // and Enter still press the button.
+  // and Enter still press the button. Esc in full screen leaves it, and
+  // so does the Esc with which the browser itself has just left it.
+  let fullEndedAt = -Infinity;
   function onKey(e) {
     if (e.target !== canvas && (e.key === ' ' || e.key === 'Enter'))
       return;
+    if (e.key === 'Escape' && (isFull() || performance.now() - fullEndedAt < ESC_AFTER_FULL)) {
+      leaveFull();
+      e.preventDefault();
+      return;
+    }
     const ev = keyEvent(e);
     if (!ev)
       return;
@@ -215,8 +296,10 @@
   }
   canvas.addEventListener('keydown', onKey);
   buttons.addEventListener('keydown', onKey);
+  $('leave').addEventListener('keydown', onKey);
+  document.addEventListener('keydown', () => root.classList.add('keyboard'), true);
 
-  for (const b of buttons.querySelectorAll('button')) {
+  for (const b of buttons.querySelectorAll('button[data-special], button[data-key]')) {
     b.addEventListener('click', () => {
       if (b.dataset.special)
         post(EV_SPECIAL, Number(b.dataset.special));
@@ -225,9 +308,50 @@
     });
   }
 
-  // A drag turns the picture as the arrow keys do, a press for every
-  // DRAG_STEP px of travel the way the drag goes; a tap does nothing.
-  let drag = null;  // the pointer and where its uncounted travel starts
+  // Full screen: the picture alone, the browser's own full screen where it
+  // has one for the page's elements, else the whole window (a phone's
+  // browser without it).
+  const native = Boolean(stage.requestFullscreen && document.fullscreenEnabled);
+  const isFull = () => Boolean(document.fullscreenElement) || stage.classList.contains('full');
+  function enterFull() {
+    if (native)
+      stage.requestFullscreen().catch(() => stage.classList.add('full'));
+    else
+      stage.classList.add('full');
+    canvas.focus({ preventScroll: true });
+  }
+  function leaveFull() {
+    stage.classList.remove('full');
+    if (document.fullscreenElement)
+      document.exitFullscreen().catch(() => {});
+    sharpen();
+  }
+  document.addEventListener('fullscreenchange', () => {
+    if (!document.fullscreenElement)
+      fullEndedAt = performance.now();
+    sharpen();
+    canvas.focus({ preventScroll: true });
+  });
+  $('full').addEventListener('click', () => (isFull() ? leaveFull() : enterFull()));
+  $('leave').addEventListener('click', leaveFull);
+
+  // The picture as a PNG of the canvas's own pixels, named after the view.
+  $('save').addEventListener('click', () => {
+    const v = view();
+    canvas.toBlob((blob) => {
+      const a = document.createElement('a');
+      a.href = URL.createObjectURL(blob);
+      a.download = `lorenz-r${v.r}-az${v.az}-el${v.el}.png`;
+      a.click();
+      setTimeout(() => URL.revokeObjectURL(a.href), 60000);
+    }, 'image/png');
+  });
+
+  // A drag of one pointer turns the picture as the arrow keys do, a press
+  // for every DRAG_STEP px of travel the way the drag goes; a tap does
+  // nothing, and neither do two fingers (a pinch is no turn).
+  let drag = null;          // the pointer and where its uncounted travel starts
+  const down = new Set();   // the pointers on the picture
   function presses(travel, less, more) {
     const n = Math.trunc(travel / DRAG_STEP);
     for (let i = 0; i < Math.abs(n); i++)
@@ -236,19 +360,28 @@
   }
   canvas.addEventListener('pointerdown', (e) => {
     canvas.focus({ preventScroll: true });
+    down.add(e.pointerId);
+    if (down.size > 1) {
+      drag = null;
+      return;
+    }
     if (e.button !== 0)
       return;
     drag = { id: e.pointerId, x: e.clientX, y: e.clientY };
     canvas.setPointerCapture(e.pointerId);
   });
   canvas.addEventListener('pointermove', (e) => {
-    if (!drag || e.pointerId !== drag.id)
+    if (!drag || e.pointerId !== drag.id || down.size > 1)
       return;
     drag.x += presses(e.clientX - drag.x, SPECIAL.ArrowLeft, SPECIAL.ArrowRight);
     drag.y += presses(e.clientY - drag.y, SPECIAL.ArrowUp, SPECIAL.ArrowDown);
   });
-  for (const end of ['pointerup', 'pointercancel'])
-    canvas.addEventListener(end, () => { drag = null; });
+  for (const end of ['pointerup', 'pointercancel']) {
+    canvas.addEventListener(end, (e) => {
+      down.delete(e.pointerId);
+      drag = null;
+    });
+  }
 
   // Start again asks for r, whatever the address gave last time.
   $('again').addEventListener('click', () => {
@@ -257,12 +390,52 @@
     location.assign(url);
   });
 
-  document.documentElement.classList.toggle('touch', matchMedia('(pointer: coarse)').matches);
+  // The view the address asks for, or the reason it is refused.
+  function askedView() {
+    const asked = {};
+    for (const [key, a] of Object.entries(ANGLES)) {
+      if (!params.has(key)) {
+        asked[key] = a.start;
+        continue;
+      }
+      const text = params.get(key);
+      const n = /^[+-]?\d{1,3}$/.test(text.trim()) ? Number(text) : NaN;
+      if (!(n >= a.min && n <= a.max))
+        return `${key}=${text} is refused: the ${a.name} is a whole number of degrees from ${a.min} to ${a.max}.`;
+      asked[key] = n;
+    }
+    return asked;
+  }
+
+  // Installable and offline over http(s); a page from disk has neither.
+  let settled = false;
+  function settleIn() {
+    if (settled || !/^https?:$/.test(location.protocol))
+      return;
+    settled = true;
+    const link = document.createElement('link');
+    link.rel = 'manifest';
+    link.href = 'manifest.webmanifest';
+    document.head.append(link);
+    if ('serviceWorker' in navigator)
+      navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
+
+  root.classList.toggle('touch', matchMedia('(pointer: coarse)').matches);
   new ResizeObserver(sharpen).observe(canvas);
 
-  if (!params.has('r')) {
-    entry.hidden = false;
-    field.focus();
+  const asked = askedView();
+  if (typeof asked === 'string') {
+    state.refused = asked;
+    stop(asked);
+  } else {
+    if (asked.az !== AZ0 || asked.el !== EL0)
+      goal = asked;
+    if (!params.has('r')) {
+      entry.hidden = false;
+      field.focus();
+      addEventListener('load', settleIn);
+    }
   }
 
   // Marks for the time to the first picture: the runtime ready (its
@@ -270,6 +443,7 @@
   window.Module = {
     onRuntimeInitialized: () => performance.mark('lorenz-runtime'),
     arguments: params.has('r') ? [params.get('r')] : [],
+    noInitialRun: ended,
     stdout: (c) => c === null || write(String.fromCharCode(c)),
     stderr: (c) => c === null || write(String.fromCharCode(c)),
     page,

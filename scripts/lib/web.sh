@@ -3,7 +3,6 @@
 # its WebDriver. Sourced, not run, from the project's root: it only defines.
 WEB_PACKAGES="emscripten"
 BROWSER_PACKAGES="chromium firefox-esr webkit2gtk-driver"
-PAGE_FILES="index.html page.css page.js lorenz.js lorenz.png"  # the page, as build/web/ holds it
 
 # node and npm: Debian's when there are none, else the machine's own.
 need_node() {

@@ -9,7 +9,11 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
-import { DESKTOP, HELP, PROMPT, TITLE, SEED, compare, draws, expected, idle, launch, open, pixels, serve, state } from './support.mjs';
+import { appendFileSync, cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { DESKTOP, HELP, PROMPT, TITLE, SEED, compare, decodePng, draws, expected, idle, launch, open, pixels, serve,
+  state } from './support.mjs';
 
 const BROWSER = process.env.LORENZ_BROWSER;
 const DIR = process.env.LORENZ_WEB_DIR;
@@ -21,11 +25,13 @@ const STEP = 4;  // CSS px of a drag for one degree
 // Emulated screens: puppeteer's Firefox takes a size but no touch.
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const SIDEWAYS = { ...PHONE, width: 844, height: 390 };
+const FOLD = { width: 280, height: 653, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const TABLET = { width: 820, height: 1180, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const SCREENS = BROWSER === 'firefox'
   ? [['phone width', { width: 390, height: 844 }, false]]
   : [['phone upright', PHONE, false], ['phone sideways', SIDEWAYS, false], ['tablet', TABLET, true],
-    ['desktop', { width: 1280, height: 800 }, true]];
+    ['desktop', { width: 1280, height: 800 }, true], ['folding phone upright', FOLD, false],
+    ['folding phone sideways', { ...FOLD, width: 653, height: 280 }, false]];
 
 let browser, server;
 before(async () => {
@@ -67,6 +73,23 @@ async function finished(page) {
   await page.close();
 }
 
+// The middle of an element on the page now, where a finger taps it.
+const centre = (page, selector) => page.$eval(selector, (e) => {
+  const r = e.getBoundingClientRect();
+  return [r.left + r.width / 2, r.top + r.height / 2];
+});
+
+// Whether an element takes up room on the page.
+const shown = (page, selector) => page.$eval(selector, (e) => e.getClientRects().length > 0);
+
+// Waits for the address to follow the view (it does once the view stands
+// still), and checks it.
+async function address(page, search) {
+  await page.waitForFunction((s) => location.search === s, { timeout: 5000 }, search)
+    .catch(() => {});
+  assert.equal(await page.evaluate(() => location.search), search, 'the address');
+}
+
 async function press(page, key, n = 1) {
   for (let i = 0; i < n; i++)
     await page.keyboard.press(key);
@@ -100,8 +123,13 @@ const groups = {
             rendering: getComputedStyle(document.getElementById('screen')).imageRendering,
             touchHelp: getComputedStyle(document.querySelector('#help .for-touch')).display !== 'none',
             buttons: [...document.querySelectorAll('#buttons button')].map((b) => b.getBoundingClientRect())
-              .map((b) => [b.width, b.height]) };
+              .map((b) => [b.width, b.height]),
+            outside: [...document.querySelectorAll('#buttons button')].filter((b) => {
+              const r = b.getBoundingClientRect();
+              return r.left < 0 || r.top < 0 || r.right > innerWidth || r.bottom > innerHeight;
+            }).map((b) => b.textContent) };
         });
+        assert.deepEqual(look.outside, [], 'every control in the window with the picture');
         assert.ok(Math.abs(look.width / look.height - 4 / 3) <= 0.01 * 4 / 3, `${look.width} x ${look.height}`);
         assert.ok(look.left >= 0 && look.right <= look.vw && look.height <= look.vh, JSON.stringify(look));
         assert.ok(look.scrollWidth <= look.vw, `the page is ${look.scrollWidth} px wide in ${look.vw}`);
@@ -119,6 +147,97 @@ const groups = {
     }
   },
 
+  // Nothing under the picture or its buttons moves: not the page when
+  // the picture comes, not the controls under a finger beside it.
+  steady() {
+    const shifts = (page) => page.evaluateOnNewDocument(() => {
+      window.shifted = 0;
+      new PerformanceObserver((list) => {
+        for (const e of list.getEntries())
+          window.shifted += e.value;
+      }).observe({ type: 'layout-shift', buffered: true });
+    });
+    if (BROWSER === 'chromium') {
+      for (const [name, viewport] of [['phone', PHONE], ['desktop', { width: 1280, height: 800 }], ['small desktop', DESKTOP]]) {
+        test(`${name}: no layout shift when the picture comes`, async () => {
+          const page = await open(browser, `${server.origin}/index.html?r=28`, viewport, shifts);
+          await idle(page);
+          await new Promise((ok) => setTimeout(ok, 300));
+          assert.equal(await page.evaluate(() => window.shifted), 0);
+          await finished(page);
+        });
+      }
+      test('sideways: a finger beside the picture moves neither the page nor the controls', async () => {
+        const { page } = await started(28, undefined, SIDEWAYS);
+        const where = () => page.evaluate(() => ({
+          scroll: [scrollX, scrollY, document.documentElement.scrollHeight <= innerHeight],
+          boxes: [...document.querySelectorAll('#screen, #buttons button')].map((e) => {
+            const r = e.getBoundingClientRect();
+            return [r.left, r.top, r.width, r.height];
+          }),
+          side: (() => {
+            const c = document.getElementById('screen').getBoundingClientRect();
+            return [c.right, c.height];
+          })(),
+        }));
+        const before = await where();
+        assert.deepEqual(before.scroll, [0, 0, true], 'the page fits the window');
+        const [x0, h] = before.side;
+        for (const y of [0.55, 0.75, 0.95]) {
+          await page.touchscreen.touchStart(x0 + 12, h * y);
+          await page.touchscreen.touchMove(x0 + 12, h * y - 120);
+          await page.touchscreen.touchEnd();
+        }
+        await idle(page);
+        assert.deepEqual(await where(), before);
+        assert.equal((await state(page)).frames, 1);
+        await finished(page);
+      });
+    }
+    test('no focus ring before the keyboard is used', async () => {
+      const { page } = await started(28, undefined, BROWSER === 'chromium' ? PHONE : DESKTOP);
+      const ring = () => page.evaluate(() => [document.activeElement.id, getComputedStyle(document.activeElement).outlineStyle]);
+      assert.deepEqual(await ring(), ['screen', 'none']);
+      await press(page, 'Shift');
+      if (BROWSER === 'chromium')
+        assert.deepEqual(await ring(), ['screen', 'solid']);
+      await finished(page);
+    });
+    test('words wrap between words on a narrow screen', async () => {
+      const page = await open(browser, `${server.origin}/index.html`, { width: 280, height: 653 });
+      await page.waitForFunction((p) => document.getElementById('console').textContent === p, {}, PROMPT);
+      const split = await page.evaluate(() => {
+        const text = document.getElementById('console').firstChild;
+        const broken = [];
+        for (const m of text.data.matchAll(/\S+/g)) {
+          const range = document.createRange();
+          range.setStart(text, m.index);
+          range.setEnd(text, m.index + m[0].length);
+          const lines = new Set([...range.getClientRects()].map((r) => Math.round(r.top)));
+          if (lines.size > 1)
+            broken.push(m[0]);
+        }
+        return broken;
+      });
+      assert.deepEqual(split, []);
+      await finished(page);
+    });
+    if (BROWSER === 'chromium') {
+      test('without JavaScript: says what the page needs, and nothing that cannot work', async () => {
+        const page = await open(browser, `${server.origin}/index.html?r=28`, PHONE, (p) => p.setJavaScriptEnabled(false));
+        const look = await page.evaluate(() => ({
+          says: document.querySelector('main').innerText.includes('Turn JavaScript on'),
+          shown: ['#stage', '#controls', '#terminal', '.for-keys', '.for-touch']
+            .filter((s) => document.querySelector(s).getClientRects().length > 0),
+          description: document.querySelector('meta[name="description"]').content.length,
+        }));
+        assert.deepEqual(look, { says: true, shown: [], description: look.description });
+        assert.ok(look.description >= 50, 'a meta description');
+        await finished(page);
+      });
+    }
+  },
+
   touch() {
     // Where a point of the picture is on the page now.
     const spot = (page, fx, fy) => page.evaluate((x, y) => {
@@ -129,20 +248,16 @@ const groups = {
 
     if (BROWSER === 'chromium') {
       test('a tap on a button turns once and the page stays where it was; a tap on the picture does nothing', async () => {
-        const { page, k } = await started(28, undefined, SIDEWAYS);
-        await page.evaluate(() => window.scrollTo(0, 300));
-        const at = await page.$eval('[aria-label="Turn left"]', (b) => {
-          const r = b.getBoundingClientRect();
-          return [r.left + r.width / 2, r.top + r.height / 2];
-        });
-        await page.touchscreen.tap(...at);
+        const { page, k } = await started(28, undefined, PHONE);
+        await page.evaluate(() => window.scrollTo(0, 100));
+        await page.touchscreen.tap(...await centre(page, '[aria-label="Turn left"]'));
         await shows(page, 28, k, TH0, PH0 + 1, 'a tap on Turn left');
-        assert.equal(await scrollY(page), 300);
+        assert.equal(await scrollY(page), 100);
         const frames = (await state(page)).frames;
         await page.touchscreen.tap(...await spot(page, 0.5, 0.95));
         await idle(page);
         assert.equal((await state(page)).frames, frames, 'a tap without travel draws nothing');
-        assert.equal(await scrollY(page), 300);
+        assert.equal(await scrollY(page), 100);
         await finished(page);
       });
       test('a finger drawn across the picture each way turns it, and the page does not move', async () => {
@@ -213,7 +328,7 @@ const groups = {
     test('the buttons deliver the keys, say what they do and leave the focus where it was', async () => {
       const { page, gen, k } = await started(28);
       assert.deepEqual(await page.$$eval('#buttons button', (bs) => bs.map((b) => b.getAttribute('aria-label'))),
-        ['Turn left', 'Turn right', 'Tilt up', 'Tilt down', 'New orbit (R)']);
+        ['Turn left', 'Turn right', 'Tilt up', 'Tilt down', 'New orbit (R)', 'End', 'Full screen', 'Save picture']);
       const steps = [['Turn left', TH0, PH0 + 1], ['Turn left', TH0, PH0 + 2], ['Turn right', TH0, PH0 + 1],
         ['Tilt up', TH0 - 1, PH0 + 1], ['Tilt down', TH0, PH0 + 1], ['Tilt down', TH0 + 1, PH0 + 1]];
       for (const [name, th, ph] of steps) {
@@ -245,7 +360,7 @@ const groups = {
     test('the field: prompt, echo, key help, first frame', async () => {
       const page = await open(browser, server.origin + '/index.html');
       await page.waitForFunction((p) => document.getElementById('console').textContent === p, {}, PROMPT);
-      assert.equal(await page.evaluate(() => document.getElementById('screen').hidden), true);
+      assert.equal(await shown(page, '#screen'), false);
       assert.equal(await page.$eval('h1', (h) => h.textContent), 'lorenz: the Lorenz attractor');
       // A screen reader hears the console's changes: lines, not letters.
       await page.evaluate(() => {
@@ -261,7 +376,7 @@ const groups = {
       assert.equal(s.title, TITLE);
       const changes = await page.evaluate(() => window.consoleChanges);
       assert.ok(changes >= 1 && changes <= 4, `${changes} changes for 4 lines`);
-      assert.equal(await page.evaluate(() => location.search), '?r=28', 'the address carries r');
+      await address(page, '?r=28&az=30&el=10');
       await finished(page);
     });
     test('blank lines are skipped and the value on a later line is taken', async () => {
@@ -271,7 +386,7 @@ const groups = {
         await page.type('#r-field', line), await page.keyboard.press('Enter');
       await shows(page, 99.96, draws(SEED).next().value, TH0, PH0, 'first frame after blank lines');
       assert.equal((await state(page)).console, `${PROMPT}\n   \n 99.96 \nr =  99.960\n${HELP}`);
-      assert.equal(await page.evaluate(() => location.search), '?r=99.96');
+      await address(page, '?r=99.96&az=30&el=10');
       await finished(page);
     });
     test('a long line wraps in the console and its first 15 characters are r', async () => {
@@ -281,9 +396,9 @@ const groups = {
       await page.$eval('#r-field', (f, v) => { f.value = v; }, line);
       await page.keyboard.press('Enter');
       await shows(page, 28, draws(SEED).next().value, TH0, PH0, 'first frame after a long line');
-      const look = await page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth, location.search]);
+      const look = await page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
       assert.ok(look[0] <= look[1], `the page is ${look[0]} px wide in a window of ${look[1]}`);
-      assert.equal(look[2], `?r=28${'x'.repeat(13)}`);
+      await address(page, `?r=28${'x'.repeat(13)}&az=30&el=10`);
       await finished(page);
     });
     test('the field refuses as the address does', async () => {
@@ -293,7 +408,7 @@ const groups = {
       await page.waitForFunction(() => window.lorenzPage.status !== null);
       const s = await state(page);
       assert.equal(s.console, `${PROMPT}150.02\nr must be 20<r<150\nlorenz ended (status 1)\n`);
-      assert.equal(await page.evaluate(() => document.getElementById('screen').hidden), true);
+      assert.equal(await shown(page, '#screen'), false);
       await finished(page);
     });
   },
@@ -307,7 +422,7 @@ const groups = {
         assert.equal(s.console, 'r must be 20<r<150\nlorenz ended (status 1)\n');
         assert.equal(s.status, 1);
         assert.equal(s.frames, 0);
-        assert.equal(await page.evaluate(() => document.getElementById('screen').hidden), true);
+        assert.equal(await shown(page, '#screen'), false);
         await finished(page);
       });
     }
@@ -344,6 +459,265 @@ const groups = {
     }
   },
 
+  // The view in the address: opened with it, refused, following the
+  // turns; the limits of the angles.
+  view() {
+    const views = [[28, 40, 0], [28, -360, 90], [99.96, 360, 45], [24.74, 30, 10], [150.01, 0, 89]];
+    for (const [r, az, el] of views) {
+      test(`?r=${r}&az=${az}&el=${el} shows that view`, async () => {
+        const page = await open(browser, `${server.origin}/index.html?r=${r}&az=${az}&el=${el}`);
+        await shows(page, r, draws(SEED).next().value, el, az, 'the view of the address');
+        await address(page, `?r=${r}&az=${az}&el=${el}`);
+        await finished(page);
+      });
+    }
+    test('the address\'s view without r: the field, then that view', async () => {
+      const page = await open(browser, `${server.origin}/index.html?el=0`);
+      await page.waitForSelector('#r-field');
+      await page.type('#r-field', '28');
+      await page.keyboard.press('Enter');
+      await shows(page, 28, draws(SEED).next().value, 0, PH0, 'the view after the field');
+      await address(page, '?el=0&r=28&az=30');
+      await finished(page);
+    });
+    const refused = [['az', '400'], ['az', '-361'], ['az', '1.5'], ['el', '-1'], ['el', '91'], ['el', 'ten'], ['az', ''],
+      ['el', '1e1']];
+    for (const [key, value] of refused) {
+      test(`${key}=${value} is refused, named, and nothing starts`, async () => {
+        const page = await open(browser, `${server.origin}/index.html?r=28&${key}=${value}`);
+        await page.waitForFunction(() => window.lorenzPage.refused !== null);
+        const look = await page.evaluate(() => ({ ...window.lorenzPage, text: document.getElementById('ended').innerText,
+          focus: document.activeElement.id }));
+        assert.ok(look.refused.startsWith(`${key}=${value} is refused`), look.refused);
+        assert.ok(look.text.includes(`${key}=${value} is refused`), look.text);
+        assert.equal(look.focus, 'again');
+        await new Promise((ok) => setTimeout(ok, 300));
+        const s = await state(page);
+        assert.deepEqual([s.frames, s.status, s.console], [0, null, '']);
+        assert.equal(await shown(page, '#screen'), false);
+        await finished(page);
+      });
+    }
+    test('the address follows the view without filling the history', async () => {
+      const { page, k } = await started(28);
+      const entries = await page.evaluate(() => history.length);
+      await press(page, 'ArrowLeft', 3);
+      await press(page, 'ArrowUp', 2);
+      await shows(page, 28, k, TH0 - 2, PH0 + 3, 'Left x 3, Up x 2');
+      await address(page, '?r=28&az=33&el=8');
+      await press(page, 'ArrowRight', 10);
+      await address(page, '?r=28&az=23&el=8');
+      assert.equal(await page.evaluate(() => history.length), entries);
+      await finished(page);
+    });
+    test('a press at an angle\'s limit is marked on its button and said', async () => {
+      const { page, k } = await started(28, undefined, { width: 900, height: 400 });
+      const marks = () => page.evaluate(() => ({
+        off: [...document.querySelectorAll('#buttons [aria-disabled="true"]')].map((b) => b.getAttribute('aria-label')),
+        said: document.getElementById('limit').textContent }));
+      assert.deepEqual(await marks(), { off: [], said: '' });
+      const steps = [
+        ['ArrowUp', 10, TH0 - 10, PH0, ['Tilt up'], /^Up: at its limit/],
+        ['ArrowLeft', 330, TH0 - 10, 360, ['Turn left', 'Tilt up'], /Left: at its limit/],
+        ['ArrowDown', 95, 90, 360, ['Turn left', 'Tilt down'], /Down: at its limit.*Left: at its limit/],
+        ['ArrowRight', 720, 90, -360, ['Turn right', 'Tilt down'], /Right: at its limit/],
+        ['ArrowUp', 1, 89, -360, ['Turn right'], /^Right: at its limit \(azimuth -360\)$/],
+      ];
+      for (const [key, n, th, ph, off, said] of steps) {
+        await press(page, key, n);
+        await shows(page, 28, k, th, ph, `${n} x ${key}`);
+        const m = await marks();
+        assert.deepEqual(m.off, off, `${n} x ${key}`);
+        assert.match(m.said, said);
+      }
+      await finished(page);
+    });
+  },
+
+  // The buttons beyond the keys: End, Full screen, Save picture; two
+  // fingers on the picture.
+  controls() {
+    test('Save picture saves the picture as a PNG of its 800 x 600 pixels, named after the view', async () => {
+      const { page, k } = await started(28);
+      await press(page, 'ArrowLeft', 3);
+      await shows(page, 28, k, TH0, PH0 + 3, 'Left x 3');
+      await page.evaluate(() => {
+        window.saved = null;
+        HTMLAnchorElement.prototype.click = function () {
+          fetch(this.href).then((r) => r.arrayBuffer()).then((b) => {
+            let s = '';
+            for (const c of new Uint8Array(b))
+              s += String.fromCharCode(c);
+            window.saved = { name: this.download, png: btoa(s) };
+          });
+        };
+      });
+      await page.click('#save');
+      await page.waitForFunction(() => window.saved !== null);
+      const saved = await page.evaluate(() => window.saved);
+      assert.equal(saved.name, 'lorenz-r28-az33-el10.png');
+      const png = decodePng(Buffer.from(saved.png, 'base64'));
+      assert.deepEqual([png.width, png.height], [800, 600]);
+      assert.equal(compare(expected(TOOL, 28, k, TH0, PH0 + 3), png.rgb), '', 'the saved picture');
+      assert.equal(compare(await pixels(page), png.rgb), '', 'the saved picture against the canvas');
+      await finished(page);
+    });
+    const touch = BROWSER === 'chromium';
+    test(`End ${touch ? 'by touch' : 'by click'} ends with status 0; Start again takes another r`, async () => {
+      const { page } = await started(28, undefined, touch ? PHONE : DESKTOP);
+      const tap = async (selector) => {
+        if (!touch)
+          return page.click(selector);
+        return page.touchscreen.tap(...await centre(page, selector));
+      };
+      await tap('[aria-label="End"]');
+      await page.waitForFunction(() => window.lorenzPage.status !== null);
+      const s = await state(page);
+      assert.equal(s.status, 0);
+      assert.ok(s.console.endsWith(`${HELP}lorenz ended (status 0)\n`), s.console);
+      assert.equal(await shown(page, '#controls'), false);
+      await Promise.all([page.waitForNavigation(), tap('#again')]);
+      await page.waitForSelector('#r-field');
+      await page.type('#r-field', '99.96');
+      await page.keyboard.press('Enter');
+      await shows(page, 99.96, draws(SEED).next().value, TH0, PH0, 'the other r after Start again');
+      await finished(page);
+    });
+    // The picture's box is the largest 4:3 that fits the window.
+    async function fills(page) {
+      const look = await page.evaluate(() => {
+        const c = document.getElementById('screen').getBoundingClientRect();
+        return { left: c.left, top: c.top, width: c.width, height: c.height, vw: innerWidth, vh: innerHeight };
+      });
+      const width = Math.min(look.vw, look.vh * 4 / 3);
+      assert.ok(Math.abs(look.width - width) <= 1 && Math.abs(look.height - width * 3 / 4) <= 1, JSON.stringify(look));
+      assert.ok(look.left >= -0.5 && look.top >= -0.5 && look.left + look.width <= look.vw + 0.5 &&
+        look.top + look.height <= look.vh + 0.5, JSON.stringify(look));
+    }
+    const full = (page) => page.evaluate(() => [document.fullscreenElement?.id ?? null,
+      document.getElementById('stage').classList.contains('full')]);
+    test('Full screen shows the picture alone; keys turn it; Esc leaves it without ending; so does its ×', async () => {
+      const { page, k } = await started(28);
+      await page.click('#full');
+      await page.waitForFunction(() => document.fullscreenElement || document.getElementById('stage').classList.contains('full'));
+      assert.deepEqual(await full(page), BROWSER === 'chromium' ? ['stage', false] : await full(page));
+      await fills(page);
+      assert.equal(await shown(page, '#controls'), true);
+      await press(page, 'ArrowLeft', 2);
+      await shows(page, 28, k, TH0, PH0 + 2, 'Left x 2 in full screen');
+      await press(page, 'Escape');
+      await page.waitForFunction(() => !document.fullscreenElement && !document.getElementById('stage').classList.contains('full'));
+      await press(page, 'ArrowLeft');
+      await shows(page, 28, k, TH0, PH0 + 3, 'Left after leaving full screen');
+      assert.equal((await state(page)).status, null, 'Esc in full screen does not end the program');
+      await page.click('#full');
+      await page.waitForFunction(() => document.fullscreenElement || document.getElementById('stage').classList.contains('full'));
+      await page.click('#leave');
+      await page.waitForFunction(() => !document.fullscreenElement && !document.getElementById('stage').classList.contains('full'));
+      assert.equal(await page.evaluate(() => document.getElementById('screen').getBoundingClientRect().width), 800);
+      await finished(page);
+    });
+    if (BROWSER === 'chromium') {
+      test('a phone without full screen for the page: the picture fills the window, a drag turns it, × leaves', async () => {
+        const noApi = (p) => p.evaluateOnNewDocument(() => { delete Element.prototype.requestFullscreen; });
+        const page = await open(browser, `${server.origin}/index.html?r=28`, SIDEWAYS, noApi);
+        const k = draws(SEED).next().value;
+        await shows(page, 28, k, TH0, PH0, 'first frame');
+        await page.touchscreen.tap(...await centre(page, '#full'));
+        assert.deepEqual(await full(page), [null, true]);
+        await fills(page);
+        const [x, y] = await page.evaluate(() => [innerWidth / 2, innerHeight / 2]);
+        await page.touchscreen.touchStart(x, y);
+        await page.touchscreen.touchMove(x + 40, y);
+        await page.touchscreen.touchEnd();
+        await shows(page, 28, k, TH0, PH0 - 10, 'a drag in full screen');
+        await page.touchscreen.tap(...await centre(page, '#leave'));
+        assert.deepEqual(await full(page), [null, false]);
+        await finished(page);
+      });
+      test('two fingers on the picture turn nothing', async () => {
+        const { page } = await started(28, undefined, PHONE);
+        const [x, y] = await centre(page, '#screen');
+        const cdp = await page.createCDPSession();
+        const touch = (type, d) => cdp.send('Input.dispatchTouchEvent', { type,
+          touchPoints: type === 'touchEnd' ? [] : [{ x: x - 20 - d, y: y - d, id: 1 }, { x: x + 20 + d, y: y + d, id: 2 }] });
+        await touch('touchStart', 0);
+        for (let d = 4; d <= 60; d += 4)
+          await touch('touchMove', d);
+        await touch('touchEnd', 60);
+        await idle(page);
+        assert.equal((await state(page)).frames, 1);
+        await finished(page);
+      });
+    }
+  },
+
+  // The app: its folder, installable, offline, and a new release at the
+  // next visit.
+  app() {
+    test('the page\'s folder holds the page alone, and its worker keeps all of it', () => {
+      const files = readdirSync(DIR).sort();
+      assert.deepEqual(files, ['index.html', 'lorenz-192.png', 'lorenz-512.png', 'lorenz-maskable-512.png', 'lorenz.js',
+        'lorenz.png', 'manifest.webmanifest', 'page.css', 'page.js', 'sw.js']);
+      const kept = readFileSync(path.join(DIR, 'sw.js'), 'utf8').match(/^const FILES = \[(.*)\];$/m)[1];
+      assert.deepEqual(kept.split(', ').map((f) => f.slice(1, -1)), files.filter((f) => f !== 'sw.js'));
+    });
+    if (BROWSER === 'chromium') {
+      test('installable: no installability error, the manifest read with its icons', async () => {
+        const { page } = await started(28);
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        const cdp = await page.createCDPSession();
+        const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+        assert.deepEqual(installabilityErrors, []);
+        const manifest = await cdp.send('Page.getAppManifest');
+        assert.deepEqual(manifest.errors, []);
+        assert.ok(manifest.url.endsWith('/manifest.webmanifest'), manifest.url);
+        const m = JSON.parse(manifest.data);
+        assert.deepEqual(m.icons.map((i) => [i.sizes, i.purpose]), [['192x192', 'any'], ['512x512', 'any'], ['512x512', 'maskable']]);
+        for (const icon of m.icons) {
+          const png = decodePng(readFileSync(path.join(DIR, icon.src)));
+          assert.equal(`${png.width}x${png.height}`, icon.sizes, icon.src);
+        }
+        await finished(page);
+      });
+    }
+    test('offline after one visit; a new release is what the next visit gets, offline too', async () => {
+      const copy = mkdtempSync(path.join(tmpdir(), 'lorenz-page-'));
+      cpSync(DIR, copy, { recursive: true });
+      let site = await serve(copy);
+      const port = site.port, url = `${site.origin}/index.html?r=28`;
+      const k = draws(SEED).next().value;
+      try {
+        const page = await open(browser, url);
+        await shows(page, 28, k, TH0, PH0, 'first visit');
+        await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });
+        await site.close();
+        await page.reload();
+        await shows(page, 28, k, TH0, PH0, 'reloaded with the server stopped');
+        assert.equal(await page.evaluate(() => window.lorenzRelease), undefined);
+
+        // The next release: a changed page.js, and so a changed worker.
+        appendFileSync(path.join(copy, 'page.js'), '\nwindow.lorenzRelease = 2;\n');
+        const worker = path.join(copy, 'sw.js');
+        writeFileSync(worker, readFileSync(worker, 'utf8').replace(/^const VERSION = '(\w+)'/m, "const VERSION = 'next'"));
+        site = await serve(copy, {}, port);
+        await page.reload();
+        await shows(page, 28, k, TH0, PH0, 'the next release');
+        assert.equal(await page.evaluate(() => window.lorenzRelease), 2, 'the new page.js at the next visit');
+        await page.waitForFunction(async () => (await caches.keys()).join() === 'lorenz-next', { timeout: 30000 });
+        await site.close();
+        await page.reload();
+        await shows(page, 28, k, TH0, PH0, 'the next release, offline');
+        assert.equal(await page.evaluate(() => window.lorenzRelease), 2, 'the new release offline');
+        page.errors = page.errors.filter((e) => !e.startsWith('failed: '));
+        await finished(page);
+      } finally {
+        await site.close();
+        rmSync(copy, { recursive: true, force: true });
+      }
+    });
+  },
+
   file() {
     test('opened from disk: first frame and a key', async () => {
       const { page, k } = await started(28, pathToFileURL(`${DIR}/index.html`).href);
@@ -355,5 +729,8 @@ const groups = {
   },
 };
 
+// ctest registers the groups that groups.txt lists: a group missing there would never run.
+const listed = readFileSync(new URL('groups.txt', import.meta.url), 'utf8').split('\n').filter(Boolean);
+assert.deepEqual(Object.keys(groups).sort(), [...listed].sort(), 'the groups are those of groups.txt');
 assert.ok(groups[GROUP], `LORENZ_GROUP is one of ${Object.keys(groups).join(', ')}`);
 groups[GROUP]();

@@ -1,12 +1,13 @@
 // Pictures of the page as a person first sees it at r = 28, the orbit fixed
-// by the page's clock, in headless Chromium: on a desktop, and on a phone
-// held upright (emulated: 390 x 844 CSS px, three device pixels to one,
-// touch): node picture.mjs PAGE_DIR DESKTOP.png PHONE.png
+// by the page's clock, in headless Chromium: on a desktop, on a phone held
+// upright (emulated: 390 x 844 CSS px, three device pixels to one, touch),
+// and installed on a phone held sideways, where the app has the whole
+// screen: node picture.mjs PAGE_DIR DESKTOP.png PHONE.png APP.png
 import { idle, launch, open, serve } from './support.mjs';
 
-const [dir, desktop, phone] = process.argv.slice(2);
-const SCREENS = [[desktop, { width: 840, height: 1040 }],
-  [phone, { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true }]];
+const [dir, desktop, phone, app] = process.argv.slice(2);
+const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const SCREENS = [[desktop, { width: 840, height: 1040 }], [phone, PHONE], [app, { ...PHONE, width: 844, height: 390 }]];
 const browser = await launch('chromium');
 const server = await serve(dir);
 try {

@@ -2,6 +2,7 @@
 // 127.0.0.1, Debian's browsers started headless, the page opened with its
 // clock fixed, its state, and the frame it should show.
 import { execFileSync } from 'node:child_process';
+import { inflateSync } from 'node:zlib';
 import { createReadStream, existsSync, readFileSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
@@ -15,7 +16,8 @@ export const HELP = 'Arrow keys to rotate.\nR key to redraw.\n';
 export const PROMPT = 'Input parameter r (20<r<150,  24.74<r<145 preferred): ';
 export const SEED = 1765000000;  // the second the page's clock is fixed at
 
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.png': 'image/png' };
+const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json' };
 
 // The page with the clock fixed before its own scripts run, for a browser
 // that cannot run a script ahead of the page's (plain WebDriver).
@@ -24,7 +26,8 @@ export const clockedPage = (root, ms) => readFileSync(path.join(root, 'index.htm
 
 // Serves the files of root, and nothing above it, on a free port of
 // 127.0.0.1, and pages of the tests' own: extra maps an address to its HTML.
-export async function serve(root, extra = {}) {
+// close ends every connection too, as a server that has gone away.
+export async function serve(root, extra = {}, port = 0) {
   const server = createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
     if (req.method === 'GET' && Object.hasOwn(extra, name)) {
@@ -39,8 +42,15 @@ export async function serve(root, extra = {}) {
     res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
     createReadStream(file).pipe(res);
   });
-  await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
-  return { origin: `http://127.0.0.1:${server.address().port}`, close: () => new Promise((ok) => server.close(ok)) };
+  await new Promise((ok) => server.listen(port, '127.0.0.1', ok));
+  return {
+    origin: `http://127.0.0.1:${server.address().port}`,
+    port: server.address().port,
+    close: () => new Promise((ok) => {
+      server.close(ok);
+      server.closeAllConnections();
+    }),
+  };
 }
 
 // Debian's chromium or firefox-esr, headless, in a profile of its own and
@@ -63,8 +73,9 @@ export const DESKTOP = { width: 900, height: 700 };
 
 // Opens the page at url with the clock at SEED in a window of the given
 // size (puppeteer's viewport), and records every address it asks for, its
-// errors, its failed requests and any dialog, which it dismisses.
-export async function open(browser, url, viewport = DESKTOP) {
+// errors, its failed requests and any dialog, which it dismisses; setup
+// runs on the page before it loads.
+export async function open(browser, url, viewport = DESKTOP, setup = async () => {}) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
   page.requests = [];
@@ -78,6 +89,7 @@ export async function open(browser, url, viewport = DESKTOP) {
     d.dismiss();
   });
   await page.evaluateOnNewDocument((ms) => { Date.now = () => ms; }, SEED * 1000 + 250);
+  await setup(page);
   await page.goto(url);
   return page;
 }
@@ -145,4 +157,42 @@ export function compare(want, got) {
   } finally {
     rmSync(dir, { recursive: true, force: true });
   }
+}
+
+// The RGB bytes of a PNG of 8-bit RGB or RGBA, not interlaced, as the
+// browsers' canvases write it: { width, height, rgb }.
+export function decodePng(png) {
+  let width = 0, height = 0, channels = 0;
+  const data = [];
+  for (let at = 8; at < png.length;) {
+    const length = png.readUInt32BE(at), kind = png.toString('latin1', at + 4, at + 8);
+    const body = png.subarray(at + 8, at + 8 + length);
+    if (kind === 'IHDR') {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      if (body[8] !== 8 || body[12] !== 0 || ![2, 6].includes(body[9]))
+        throw new Error(`a PNG of depth ${body[8]}, colour type ${body[9]}, interlace ${body[12]}`);
+      channels = body[9] === 6 ? 4 : 3;
+    } else if (kind === 'IDAT') {
+      data.push(body);
+    }
+    at += 12 + length;
+  }
+  const raw = inflateSync(Buffer.concat(data)), stride = width * channels;
+  const rgb = Buffer.alloc(width * height * 3);
+  let above = Buffer.alloc(stride);
+  for (let y = 0; y < height; y++) {
+    const filter = raw[y * (stride + 1)];
+    const line = Buffer.from(raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1)));
+    for (let i = 0; i < stride; i++) {
+      const a = i >= channels ? line[i - channels] : 0, b = above[i], c = i >= channels ? above[i - channels] : 0;
+      const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+      const paeth = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      line[i] += [0, a, b, (a + b) >> 1, paeth][filter];
+    }
+    for (let x = 0; x < width; x++)
+      line.copy(rgb, (y * width + x) * 3, x * channels, x * channels + 3);
+    above = line;
+  }
+  return { width, height, rgb };
 }

@@ -76,3 +76,14 @@ test('Esc ends with status 0 and no redraw after', async () => {
   await browser.keys(LEFT);
   assert.equal((await state()).frames, s.frames);
 });
+
+test('the view in the address, and a refused one', async () => {
+  await browser.go(`${server.origin}/clocked.html?r=28&az=-40&el=0`);
+  await browser.until('window.lorenzPage && window.lorenzPage.frames > 0');
+  await shows(28, draws(SEED).next().value, 0, -40, 'az=-40, el=0');
+  await browser.go(`${server.origin}/clocked.html?r=28&el=95`);
+  await browser.until('window.lorenzPage && window.lorenzPage.refused !== null');
+  const s = await state();
+  assert.ok(s.refused.startsWith('el=95 is refused'), s.refused);
+  assert.equal(s.frames, 0);
+});
