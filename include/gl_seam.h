@@ -38,12 +38,16 @@
 	X(void, glutMainLoop, MAIN_LOOP, (void), ())
 
 // The one colour rule of the two layers that rasterise: the nearest of the
-// 256 levels of an 8-bit buffer, as GL converts a component.
+// 256 levels of an 8-bit buffer, as GL converts a component. It is what
+// lround gives for the non-negative product, without the library call that
+// the page's engine runs slowly in its first tier (a frame calls this 90000
+// times); the fraction is exact, so halves round up as in lround.
 inline uint8_t gl_level(double c)
 {
 	const double LEVELS = 255.0;  // a component's largest byte
 	c = c < 0 ? 0 : c > 1 ? 1 : c;
-	return (uint8_t)std::lround(c * LEVELS);
+	double x = c * LEVELS, whole = std::trunc(x);
+	return (uint8_t)(whole + (x - whole >= 0.5 ? 1 : 0));
 }
 
 #endif

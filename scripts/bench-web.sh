@@ -3,8 +3,11 @@
 # machine: the time from a key to the finished frame of the page in headless
 # Chromium and Firefox, and the native frame (display then glFinish, the
 # benchmark BM_Display) in a window on a private Xvfb; then the time to the
-# page's first picture against the first paint of a one-line text page from
-# the same server, loaded cold 11 times in each browser, with its steps:
+# page's first picture against the first paint of a one-line text page, both
+# from a gzip-compressing static server of their own, 11 times each: cold on
+# a desktop in both browsers, cold on a throttled phone in Chromium, and warm
+# (a second visit), with the steps to the picture and the bytes before it.
+# The page's folder is LORENZ_PAGE_DIR, build/web/page unless told:
 # scripts/bench-web.sh [presses]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,19 +20,17 @@ configure bench
 build bench --target lorenz_bench with_xvfb
 need_puppeteer
 PICTURE_TOOLS=build/bench/tests/support on_private_xvfb "$0" "$@"
+page=$(realpath "${LORENZ_PAGE_DIR:-build/web/page}")
 
 native=$(build/bench/bench/lorenz_bench --benchmark_filter='^BM_Display/' --benchmark_min_time=3 \
 	--benchmark_format=csv 2>/dev/null | awk -F, '$1 == "\"BM_Display/real_time\"" { print $3 }')
 echo "native frame (BM_Display, real time): $native ms"
 for b in chromium firefox; do
-	read -r name median mean n < <(node tests/web/bench.mjs $b "$PWD/build/web/page" "$presses")
+	read -r name median mean n < <(node tests/web/bench.mjs $b "$page" "$presses")
 	echo "$name: key to frame, median $median ms, mean $mean ms over $n frames;" \
 		"median/native $(awk -v a="$median" -v b="$native" 'BEGIN { printf "%.2f", a / b }')"
 done
-FIRST_LOADS=11  # cold loads of each page, for the medians
+FIRST_LOADS=11  # loads of each page in each way, for the medians
 for b in chromium firefox; do
-	read -r name line js scripts runtime window frame < <(node tests/web/first_picture.mjs $b "$PWD/build/web/page" $FIRST_LOADS)
-	echo "$name: first picture $frame ms, one-line page's first paint $line ms," \
-		"ratio $(awk -v a="$frame" -v b="$line" 'BEGIN { printf "%.2f", a / b }');" \
-		"lorenz.js arrived $js, scripts run $scripts, runtime ready $runtime, window $window (ms, medians)"
+	node tests/web/first_picture.mjs $b "$page" $FIRST_LOADS
 done

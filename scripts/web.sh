@@ -10,6 +10,7 @@ cd "$(dirname "$0")/.."
 . scripts/lib/common.sh
 no_tests_option "$@" || usage "scripts/web.sh [--no-tests]"
 need_packages $BUILD_PACKAGES $WEB_PACKAGES
+need_puppeteer
 configure web
 build web
 echo "built build/web/page/index.html"
@@ -20,5 +21,4 @@ configure test
 # What the web tests are handed besides the page: the memory rendering,
 # the picture comparator and the virtual display for WebKit.
 build test --target expected_frame picture with_xvfb
-need_puppeteer
 run_tests web

@@ -3,15 +3,20 @@
 // enabled, so a point simply replaces what was there.
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "platform.h"
 
+// A pixel is one little-endian word, so that its bytes in memory are the
+// R, G, B, A that the page's canvas takes; every pixel is opaque.
+static const uint32_t OPAQUE = 0xff000000u;
+
 static int fb_w, fb_h;                 // the image, in pixels
-static std::vector<uint8_t> fb;        // RGBA, rows from the top
-static uint8_t clear_rgb[3];
-static uint8_t cur_rgb[3] = {255, 255, 255};
+static std::vector<uint32_t> fb;       // pixels, rows from the top
+static uint32_t clear_px = OPAQUE;     // black
+static uint32_t cur_px = 0xffffffffu;  // white
 static int vp_x, vp_y, vp_w, vp_h;     // the viewport, y from the bottom
 static double sx = 1, tx = 0, sy = 1, ty = 0;  // the model-view matrix: axis-aligned
 static int point_px = 1;               // point size, whole pixels
@@ -21,29 +26,26 @@ void gl_framebuffer(int width, int height)
 {
 	fb_w = width;
 	fb_h = height;
-	fb.assign((size_t)width * height * 4, 0);
-	for (size_t i = 3; i < fb.size(); i += 4)
-		fb[i] = 255;
+	fb.assign((size_t)width * height, clear_px);
 	vp_w = width;
 	vp_h = height;
 }
 
+static uint32_t pixel(float r, float g, float b)
+{
+	return OPAQUE | (uint32_t)gl_level(b) << 16 | (uint32_t)gl_level(g) << 8 | gl_level(r);
+}
+
 void glClearColor(GLclampf r, GLclampf g, GLclampf b, GLclampf)
 {
-	clear_rgb[0] = gl_level(r);
-	clear_rgb[1] = gl_level(g);
-	clear_rgb[2] = gl_level(b);
+	clear_px = pixel(r, g, b);
 }
 
 void glClear(GLbitfield mask)
 {
 	if (!(mask & GL_COLOR_BUFFER_BIT))
 		return;
-	for (size_t i = 0; i < fb.size(); i += 4) {
-		fb[i] = clear_rgb[0];
-		fb[i + 1] = clear_rgb[1];
-		fb[i + 2] = clear_rgb[2];
-	}
+	std::fill(fb.begin(), fb.end(), clear_px);
 }
 
 void glViewport(GLint x, GLint y, GLsizei w, GLsizei h)
@@ -74,9 +76,7 @@ void glOrtho(GLdouble l, GLdouble r, GLdouble b, GLdouble t, GLdouble, GLdouble)
 
 void glColor4f(GLfloat r, GLfloat g, GLfloat b, GLfloat)
 {
-	cur_rgb[0] = gl_level(r);
-	cur_rgb[1] = gl_level(g);
-	cur_rgb[2] = gl_level(b);
+	cur_px = pixel(r, g, b);
 }
 
 void glPointSize(GLfloat size)
@@ -98,10 +98,7 @@ static void plot(int col, int row_up)
 {
 	if (col < 0 || col >= fb_w || row_up < 0 || row_up >= fb_h)
 		return;
-	uint8_t *p = &fb[((size_t)(fb_h - 1 - row_up) * fb_w + col) * 4];
-	p[0] = cur_rgb[0];
-	p[1] = cur_rgb[1];
-	p[2] = cur_rgb[2];
+	fb[(size_t)(fb_h - 1 - row_up) * fb_w + col] = cur_px;
 }
 
 // A point is kept when its centre is inside the clip volume; it covers the
@@ -120,5 +117,5 @@ void glVertex2i(GLint x, GLint y)
 
 void glFlush()
 {
-	page_show(fb.data(), fb_w, fb_h);
+	page_show(reinterpret_cast<const uint8_t *>(fb.data()), fb_w, fb_h);
 }

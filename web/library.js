@@ -2,21 +2,22 @@
 // shown on the canvas, the window's title, and the two waits of the
 // program (for an event in glutMainLoop, for its standard input in scanf),
 // which Asyncify turns into returns to the browser until the page has them.
-// The page itself (page.js) is Module.page.
+// The page itself (page.js) is Module.page, its names quoted so that the
+// closure pass keeps them.
 mergeInto(LibraryManager.library, {
   // The program's own exit, as against the return from main's first run
   // that Asyncify's first wait brings about, which is no end of the program.
   exit: function(status) {
-    Module.page.exited(status);
+    Module['page']['exited'](status);
     exit(status);
   },
 
   page_show: function(rgba, width, height) {
-    Module.page.show(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+    Module['page']['show'](HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
   },
 
   page_window: function(title, width, height) {
-    Module.page.window(UTF8ToString(title), width, height);
+    Module['page']['window'](UTF8ToString(title), width, height);
   },
 
   // The page reads the view and r where the program keeps them, so that it
@@ -29,11 +30,29 @@ mergeInto(LibraryManager.library, {
 
   page_next_event: function(code, redrawDue) {
     return Asyncify.handleSleep(function(wakeUp) {
-      Module.page.nextEvent(redrawDue, function(kind, key) {
+      Module['page']['nextEvent'](redrawDue, function(kind, key) {
         HEAP32[code >> 2] = key;
         wakeUp(kind);
       });
     });
+  },
+
+  // Standard output and error reach the page a byte at a time, as a
+  // terminal shows them (the prompt ends without a newline), with no file
+  // system in between.
+  fd_write: function(fd, iov, iovcnt, pnum) {
+    var put = fd === 1 ? Module['stdout'] : fd === 2 ? Module['stderr'] : null;
+    if (!put)
+      return {{{ cDefine('EBADF') }}};
+    var n = 0;
+    for (var i = 0; i < iovcnt; i++) {
+      var ptr = HEAP32[(iov + i * 8) >> 2], len = HEAP32[(iov + i * 8 + 4) >> 2];
+      for (var j = 0; j < len; j++)
+        put(HEAPU8[ptr + j]);
+      n += len;
+    }
+    HEAP32[pnum >> 2] = n;
+    return 0;
   },
 
   // Standard input is what the page's field submits; the program reads
@@ -42,7 +61,7 @@ mergeInto(LibraryManager.library, {
     if (fd !== 0)
       return {{{ cDefine('EBADF') }}};
     return Asyncify.handleSleep(function(wakeUp) {
-      Module.page.readInput(function(bytes) {
+      Module['page']['readInput'](function(bytes) {
         var n = 0;
         for (var i = 0; i < iovcnt && n < bytes.length; i++) {
           var ptr = HEAP32[(iov + i * 8) >> 2], len = HEAP32[(iov + i * 8 + 4) >> 2];
@@ -51,7 +70,7 @@ mergeInto(LibraryManager.library, {
           n += take;
         }
         HEAP32[pnum >> 2] = n;
-        Module.page.unread(bytes.subarray(n));
+        Module['page']['unread'](bytes.subarray(n));
         wakeUp(0);
       });
     });

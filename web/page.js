@@ -57,7 +57,9 @@
       return;
     con.append(out);
     out = '';
-    con.scrollTop = con.scrollHeight;
+    // Scrolled at the next frame, when the browser lays the page out anyway,
+    // not here in the middle of the program's run.
+    requestAnimationFrame(() => { con.scrollTop = con.scrollHeight; });
   }
 
   // Runs the program's code; its exit ends the call with an ExitStatus.
@@ -202,7 +204,6 @@
       root.classList.add('running');
       entry.hidden = true;
       performance.mark('lorenz-window');
-      sharpen();
       canvas.focus({ preventScroll: true });
     },
     // The program's r and view angles, read where the program keeps them.

@@ -10,10 +10,13 @@ need_node() {
 	need_packages nodejs npm
 }
 
-# puppeteer-core as the lock file pins it, under tests/web/; it downloads
-# no browser.
+# The npm packages under tests/web/, as the lock file pins them: puppeteer-core,
+# which downloads no browser, and on x86-64 the closure compiler that the
+# page's build runs.
 need_puppeteer() {
 	need_node
-	[ -f tests/web/node_modules/puppeteer-core/package.json ] && return 0
+	[ -f tests/web/node_modules/puppeteer-core/package.json ] &&
+		{ [ "$(uname -m)" != x86_64 ] || [ -x tests/web/node_modules/google-closure-compiler-linux/compiler ]; } &&
+		return 0
 	quietly build/logs/npm.log npm ci --prefix tests/web --no-audit --no-fund
 }

@@ -1,48 +1,147 @@
-// The time to the first picture of the page against the first paint of a
-// page of one line of text from the same server, in one browser, each
-// loaded cold (a new browser context, so nothing cached): node first_picture.mjs BROWSER
-// PAGE_DIR LOADS. Prints the medians in milliseconds after navigation
-// starts: the text page's first paint, the page's first frame, and the
-// steps to it (lorenz.js arrived, page.js and lorenz.js run, the runtime
-// ready, the window made).
-import { launch, serve } from './support.mjs';
+// The time to the page's first picture against the first paint of a page of
+// one line of text, both from a static server in a process of its own that
+// compresses as common hosts do: node first_picture.mjs BROWSER PAGE_DIR
+// LOADS [PAGE_DIR...]. Loads alternate, the text page then the page at
+// r = 28 (then the other builds of the page given, for a comparison within
+// one run), LOADS times each, in three ways: cold on a desktop (a new browser context each
+// time, so nothing is cached), cold on a phone (Chromium only: 4 x CPU
+// throttling and a slow-4G network), and warm (a second visit in the same
+// context). Prints, for each way, the medians in milliseconds after
+// navigation starts: the text page's first paint, the page's first frame,
+// their ratio, each step to the frame (files arrived, the page's own first
+// paint, scripts run, runtime ready, window made), and the bytes of every
+// file fetched before the frame.
+import { spawn } from 'node:child_process';
+import { mkdtempSync, rmSync, symlinkSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { createInterface } from 'node:readline';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { PredefinedNetworkConditions } from 'puppeteer-core';
+import { launch } from './support.mjs';
 
-const [browserName, dir, loads] = process.argv.slice(2);
-const server = await serve(dir, { '/line.html': '<!DOCTYPE html><title>line</title><p>lorenz</p>' });
+const [browserName, dir, loads, ...others] = process.argv.slice(2);
+const dirs = [dir, ...others];
+const LINE = '<!DOCTYPE html><html lang="en"><meta charset="utf-8"><title>line</title><p>lorenz</p></html>';
+const PHONE_SCREEN = { width: 412, height: 823, deviceScaleFactor: 1.75, isMobile: true, hasTouch: true };
+const PHONE_CPU = 4;  // times slower than this machine
+const DESKTOP_SCREEN = { width: 1280, height: 800 };
+const WAIT = 120000;  // ms for one load at most
 
-const median = (a) => a.sort((x, y) => x - y)[Math.floor(a.length / 2)];
+// The server, a child process, with each page under /0/, /1/...; it ends
+// when this process closes its input.
+const root = mkdtempSync(path.join(tmpdir(), 'lorenz-pages-'));
+dirs.forEach((d, i) => symlinkSync(path.resolve(d), path.join(root, String(i))));
+async function startServer() {
+  const here = path.dirname(fileURLToPath(import.meta.url));
+  const child = spawn(process.execPath, [path.join(here, 'static_server.mjs'), root, JSON.stringify({ '/line.html': LINE })],
+    { stdio: ['pipe', 'pipe', 'inherit'] });
+  const origin = await new Promise((ok, fail) => {
+    child.once('exit', (code) => fail(new Error(`the server ended (${code})`)));
+    createInterface({ input: child.stdout }).once('line', ok);
+  });
+  return { origin, close: () => child.stdin.end() };
+}
+
+const median = (a) => [...a].sort((x, y) => x - y)[Math.floor(a.length / 2)];
+
+const FIRST_FRAME = "performance.getEntriesByName('lorenz-first-frame').length > 0";
+const PAINTED = "performance.getEntriesByType('paint').length > 0";
+
+// What the text page's timeline says: its first paint.
+const readLine = () => performance.getEntriesByType('paint')[0].startTime;
+
+// What the page's timeline says: the first frame and the steps to it, and
+// every file fetched before it with the bytes it took on the wire.
+function readPage() {
+  const at = (name) => performance.getEntriesByName(name)[0]?.startTime ?? NaN;
+  const frame = at('lorenz-first-frame');
+  const nav = performance.getEntriesByType('navigation')[0];
+  const files = [nav, ...performance.getEntriesByType('resource')]
+    .filter((e) => e.startTime <= frame && !e.name.startsWith('data:'))
+    .map((e) => [new URL(e.name).pathname.split('/').pop() || 'index.html', e.responseEnd, e.transferSize]);
+  const paint = performance.getEntriesByType('paint')[0];
+  return {
+    frame, files,
+    steps: {
+      'first paint': paint ? paint.startTime : NaN,
+      'scripts run': nav.domContentLoadedEventStart,
+      'runtime ready': at('lorenz-runtime'),
+      'window made': at('lorenz-window'),
+    },
+  };
+}
 
 const browser = await launch(browserName);
+const server = await startServer();
 
-// One cold load: what the page's timeline says.
-async function load(url, until, read) {
+// One visit in a new context, after a first one to warm its cache when asked;
+// what read finds in the page once until holds.
+async function visit(url, until, read, { phone = false, warm = false } = {}) {
   const context = await browser.createBrowserContext();
   try {
     const page = await context.newPage();
+    await page.setViewport(phone ? PHONE_SCREEN : DESKTOP_SCREEN);
+    if (phone) {
+      await page.emulateCPUThrottling(PHONE_CPU);
+      await page.emulateNetworkConditions(PredefinedNetworkConditions['Slow 4G']);
+    }
+    if (warm) {
+      await page.goto(url);
+      await page.waitForFunction(until, { timeout: WAIT });
+      // A service worker, where the page has one, takes over before the second visit.
+      await page.evaluate(async () => {
+        if ('serviceWorker' in navigator && await navigator.serviceWorker.getRegistration())
+          await navigator.serviceWorker.ready;
+      });
+      await page.goto('about:blank');
+    }
     await page.goto(url);
-    await page.waitForFunction(until, { timeout: 60000 });
+    await page.waitForFunction(until, { timeout: WAIT });
     return await page.evaluate(read);
   } finally {
     await context.close();
   }
 }
 
-const rows = [];
-for (let i = 0; i < Number(loads); i++) {
-  const line = await load(`${server.origin}/line.html`,
-    "performance.getEntriesByType('paint').length > 0",
-    () => performance.getEntriesByType('paint')[0].startTime);
-  const steps = await load(`${server.origin}/index.html?r=28`,
-    "performance.getEntriesByName('lorenz-first-frame').length > 0",
-    () => {
-      const at = (name) => performance.getEntriesByName(name)[0];
-      const js = performance.getEntriesByType('resource').find((e) => e.name.endsWith('/lorenz.js'));
-      return [js.responseEnd, performance.timing.domContentLoadedEventStart - performance.timing.navigationStart,
-        at('lorenz-runtime').startTime, at('lorenz-window').startTime, at('lorenz-first-frame').startTime];
-    });
-  rows.push([line, ...steps]);
+// LOADS rounds of loads in one way; prints the medians.
+async function measure(way, options) {
+  const lines = [], pages = dirs.map(() => []);
+  for (let i = 0; i < Number(loads); i++) {
+    lines.push(await visit(`${server.origin}/line.html`, PAINTED, readLine, options));
+    for (const [j, list] of pages.entries())
+      list.push(await visit(`${server.origin}/${j}/index.html?r=28`, FIRST_FRAME, readPage, options));
+  }
+  pages.forEach((list, j) => report(way, median(lines), list, dirs.length > 1 ? ` ${dirs[j]}` : ''));
 }
-const m = rows[0].map((_, j) => median(rows.map((r) => r[j])));
-console.log([browserName, ...m.map((v) => v.toFixed(1))].join(' '));
-await browser.close();
-await server.close();
+
+function report(way, line, pages, which) {
+  const frame = median(pages.map((p) => p.frame));
+  const steps = Object.keys(pages[0].steps).map((k) => `${k} ${median(pages.map((p) => p.steps[k])).toFixed(0)}`);
+  // The files of the median load's kind: by name, arrival and bytes.
+  const names = [...new Set(pages.flatMap((p) => p.files.map((f) => f[0])))];
+  const files = names.map((n) => {
+    const got = pages.map((p) => p.files.find((f) => f[0] === n)).filter(Boolean);
+    const often = got.length < pages.length ? ` (in ${got.length} loads)` : '';
+    return `${n} ${median(got.map((f) => f[1])).toFixed(0)} ms ${median(got.map((f) => f[2]))} B${often}`;
+  });
+  const bytes = median(pages.map((p) => p.files.reduce((a, f) => a + f[2], 0)));
+  console.log(`${browserName}${which} ${way}: first picture ${frame.toFixed(0)} ms, one-line page's first paint` +
+    ` ${line.toFixed(0)} ms, ratio ${(frame / line).toFixed(2)}; steps (ms): ${steps.join(', ')};` +
+    ` ${bytes} bytes before the picture: ${files.join(', ')} (medians of ${loads})`);
+}
+
+// LORENZ_WAYS may name fewer of them: desktop, phone, warm.
+const ways = (process.env.LORENZ_WAYS || 'desktop,phone,warm').split(',');
+try {
+  if (ways.includes('desktop'))
+    await measure('desktop, cold', {});
+  if (ways.includes('phone') && browserName === 'chromium')
+    await measure('phone (4 x CPU, slow 4G), cold', { phone: true });
+  if (ways.includes('warm'))
+    await measure('desktop, warm', { warm: true });
+} finally {
+  await browser.close();
+  server.close();
+  rmSync(root, { recursive: true, force: true });
+}
