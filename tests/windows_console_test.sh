@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# A refused r in a console of lorenz.exe's own, as a double-click in Explorer
+# makes it, stays until Enter; from a console shared with another program (a
+# terminal) or with the output redirected, nothing changes. Each case runs
+# under a pseudo-terminal, where Wine gives the program a console of its
+# own as Windows does on a double-click: tests/windows_console_test.sh EXE
+set -euo pipefail
+exe=$1
+fail() { echo "console, $name: $*" >&2; exit 1; }
+work=$(mktemp -d)
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+REFUSAL='r must be 20<r<150'
+PRESS='Press Enter to close this window.'
+
+# What the console shows, as text: Wine's console draws a blank as a cursor
+# move, and hides the cursor around each character.
+screen() { perl -pe 's/\e\[(\d*)C/" " x ($1 || 1)/ge; s/\e\[[0-9;?]*[A-Za-z]//g; s/\r//g' "$work/$name.out"; }
+
+# Starts COMMAND in a pseudo-terminal; fd 3 is its keyboard, where CR is
+# Enter whatever mode Wine has set the terminal to yet.
+start() {
+	mkfifo "$work/$name.in"
+	env -u DISPLAY script -qec "stty -icrnl; $1" /dev/null <"$work/$name.in" >"$work/$name.out" 2>&1 &
+	pid=$!
+	exec 3>"$work/$name.in"
+}
+shows() {
+	for _ in $(seq 600); do
+		screen | grep -qF -- "$1" && return
+		kill -0 "$pid" 2>/dev/null || fail "ended before showing \"$1\": $(screen)"
+		sleep 0.1
+	done
+	fail "waited in vain for \"$1\": $(screen)"
+}
+ends_with_one() {
+	local status=0
+	for _ in $(seq 600); do
+		kill -0 "$pid" 2>/dev/null || break
+		sleep 0.1
+	done
+	exec 3>&-
+	wait "$pid" || status=$?
+	[ $status -eq 1 ] || fail "status $status, expected 1: $(screen)"
+}
+
+# name|command|typed at the prompt|waits for Enter
+while IFS='|' read -r name command typed waits; do
+	wineserver -k 2>/dev/null || true
+	start "$command"
+	if [ -n "$typed" ]; then
+		shows 'Input parameter r'
+		printf '%s\r' "$typed" >&3
+	fi
+	if [ "$waits" = yes ]; then
+		shows "$PRESS"
+		screen | grep -A1 -F -- "$REFUSAL" | tail -n 1 | grep -qxF -- "$PRESS" ||
+			fail "the line does not follow the refusal: $(screen)"
+		sleep 2
+		kill -0 "$pid" 2>/dev/null || fail "closed without Enter: $(screen)"
+		printf '\r' >&3
+		ends_with_one
+	else
+		ends_with_one
+		! screen | grep -qF -- "$PRESS" || fail "asked for Enter: $(screen)"
+	fi
+	echo "$name: $( ([ "$waits" = yes ] && echo waited for Enter) || echo "ended at once"), status 1"
+done <<CASES
+own_argument|wine '$exe' 5||yes
+own_prompt|wine '$exe'|5|yes
+shared_with_cmd|wine cmd /c '$exe' 5||no
+output_redirected|wine '$exe' 5 >'$work/redirected'||no
+CASES
+[ "$(cat "$work/redirected")" = "$REFUSAL" ] || fail "the redirected output: $(cat "$work/redirected")"
