@@ -421,7 +421,6 @@
       navigator.serviceWorker.register('sw.js').catch(() => {});
   }
 
-  root.classList.toggle('touch', matchMedia('(pointer: coarse)').matches);
   new ResizeObserver(sharpen).observe(canvas);
 
   const asked = askedView();
@@ -432,7 +431,6 @@
     if (asked.az !== AZ0 || asked.el !== EL0)
       goal = asked;
     if (!params.has('r')) {
-      entry.hidden = false;
       field.focus();
       addEventListener('load', settleIn);
     }

@@ -158,10 +158,15 @@ const groups = {
       }).observe({ type: 'layout-shift', buffered: true });
     });
     if (BROWSER === 'chromium') {
-      for (const [name, viewport] of [['phone', PHONE], ['desktop', { width: 1280, height: 800 }], ['small desktop', DESKTOP]]) {
-        test(`${name}: no layout shift when the picture comes`, async () => {
-          const page = await open(browser, `${server.origin}/index.html?r=28`, viewport, shifts);
-          await idle(page);
+      const screens = [['phone', PHONE, '?r=28'], ['desktop', { width: 1280, height: 800 }, '?r=28'],
+        ['small desktop', DESKTOP, '?r=28'], ['phone, asking for r', PHONE, '']];
+      for (const [name, viewport, search] of screens) {
+        test(`${name}: no layout shift when the picture or the prompt comes`, async () => {
+          const page = await open(browser, `${server.origin}/index.html${search}`, viewport, shifts);
+          if (search)
+            await idle(page);
+          else
+            await page.waitForFunction((p) => document.getElementById('console').textContent === p, {}, PROMPT);
           await new Promise((ok) => setTimeout(ok, 300));
           assert.equal(await page.evaluate(() => window.shifted), 0);
           await finished(page);
