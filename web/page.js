@@ -174,7 +174,6 @@
         events.push([EV_SPECIAL, d < 0 ? a.less : a.more]);
     }
     goal = null;
-    state.idle = false;
   }
 
   const page = {
@@ -324,12 +323,10 @@
     stage.classList.remove('full');
     if (document.fullscreenElement)
       document.exitFullscreen().catch(() => {});
-    sharpen();
   }
   document.addEventListener('fullscreenchange', () => {
     if (!document.fullscreenElement)
       fullEndedAt = performance.now();
-    sharpen();
     canvas.focus({ preventScroll: true });
   });
   $('full').addEventListener('click', () => (isFull() ? leaveFull() : enterFull()));

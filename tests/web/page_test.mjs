@@ -599,26 +599,29 @@ const groups = {
       assert.ok(look.left >= -0.5 && look.top >= -0.5 && look.left + look.width <= look.vw + 0.5 &&
         look.top + look.height <= look.vh + 0.5, JSON.stringify(look));
     }
+    // Waits until the picture is in full screen, either kind, or out of it.
+    const untilFull = (page, on) => page.waitForFunction((want) =>
+      Boolean(document.fullscreenElement || document.getElementById('stage').classList.contains('full')) === want, {}, on);
     const full = (page) => page.evaluate(() => [document.fullscreenElement?.id ?? null,
       document.getElementById('stage').classList.contains('full')]);
     test('Full screen shows the picture alone; keys turn it; Esc leaves it without ending; so does its ×', async () => {
       const { page, k } = await started(28);
       await page.click('#full');
-      await page.waitForFunction(() => document.fullscreenElement || document.getElementById('stage').classList.contains('full'));
+      await untilFull(page, true);
       assert.deepEqual(await full(page), BROWSER === 'chromium' ? ['stage', false] : await full(page));
       await fills(page);
       assert.equal(await shown(page, '#controls'), true);
       await press(page, 'ArrowLeft', 2);
       await shows(page, 28, k, TH0, PH0 + 2, 'Left x 2 in full screen');
       await press(page, 'Escape');
-      await page.waitForFunction(() => !document.fullscreenElement && !document.getElementById('stage').classList.contains('full'));
+      await untilFull(page, false);
       await press(page, 'ArrowLeft');
       await shows(page, 28, k, TH0, PH0 + 3, 'Left after leaving full screen');
       assert.equal((await state(page)).status, null, 'Esc in full screen does not end the program');
       await page.click('#full');
-      await page.waitForFunction(() => document.fullscreenElement || document.getElementById('stage').classList.contains('full'));
+      await untilFull(page, true);
       await page.click('#leave');
-      await page.waitForFunction(() => !document.fullscreenElement && !document.getElementById('stage').classList.contains('full'));
+      await untilFull(page, false);
       assert.equal(await page.evaluate(() => document.getElementById('screen').getBoundingClientRect().width), 800);
       await finished(page);
     });
