@@ -21,6 +21,7 @@ const TOOL = process.env.LORENZ_EXPECTED_FRAME;
 const GROUP = process.env.LORENZ_GROUP;
 const TH0 = 10, PH0 = 30;  // the start view
 const STEP = 4;  // CSS px of a drag for one degree
+const REST = 200;  // ms a finger rests before it lifts, so that a drag ends without a fling
 
 // Emulated screens: puppeteer's Firefox takes a size but no touch.
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
@@ -632,14 +633,19 @@ const groups = {
         const k = draws(SEED).next().value;
         await shows(page, 28, k, TH0, PH0, 'first frame');
         await page.touchscreen.tap(...await centre(page, '#full'));
+        await untilFull(page, true);
         assert.deepEqual(await full(page), [null, true]);
         await fills(page);
         const [x, y] = await page.evaluate(() => [innerWidth / 2, innerHeight / 2]);
         await page.touchscreen.touchStart(x, y);
         await page.touchscreen.touchMove(x + 40, y);
+        // The finger rests before it lifts: lifted in motion it would fling,
+        // and the browser takes the next tap as the one that stops the fling.
+        await new Promise((resolve) => setTimeout(resolve, REST));
         await page.touchscreen.touchEnd();
         await shows(page, 28, k, TH0, PH0 - 10, 'a drag in full screen');
         await page.touchscreen.tap(...await centre(page, '#leave'));
+        await untilFull(page, false);
         assert.deepEqual(await full(page), [null, false]);
         await finished(page);
       });
