@@ -405,15 +405,15 @@
   }
 
   // Installable and offline over http(s); a page from disk has neither.
+  // The home screen's icon comes with the manifest, after the first
+  // picture, whose bytes it would otherwise share.
   let settled = false;
   function settleIn() {
     if (settled || !/^https?:$/.test(location.protocol))
       return;
     settled = true;
-    const link = document.createElement('link');
-    link.rel = 'manifest';
-    link.href = 'manifest.webmanifest';
-    document.head.append(link);
+    document.head.append(Object.assign(document.createElement('link'), { rel: 'manifest', href: 'manifest.webmanifest' }),
+      Object.assign(document.createElement('link'), { rel: 'apple-touch-icon', href: 'lorenz-192.png' }));
     if ('serviceWorker' in navigator)
       navigator.serviceWorker.register('sw.js').catch(() => {});
   }

@@ -676,6 +676,13 @@ const groups = {
       const kept = readFileSync(path.join(DIR, 'sw.js'), 'utf8').match(/^const FILES = \[(.*)\];$/m)[1];
       assert.deepEqual(kept.split(', ').map((f) => f.slice(1, -1)), files.filter((f) => f !== 'sw.js'));
     });
+    test('the page itself names one small icon: the home screen\'s come after the first picture', () => {
+      const html = readFileSync(path.join(DIR, 'index.html'), 'utf8');
+      assert.deepEqual([...html.matchAll(/<link [^>]*>/g)].map((m) => m[0]).filter((l) => /icon/.test(l)),
+        ['<link rel="icon" type="image/png" sizes="32x32" href="lorenz.png">']);
+      const png = decodePng(readFileSync(path.join(DIR, 'lorenz.png')));
+      assert.equal(`${png.width}x${png.height}`, '32x32');
+    });
     if (BROWSER === 'chromium') {
       test('installable: no installability error, the manifest read with its icons', async () => {
         const { page } = await started(28);
@@ -692,6 +699,7 @@ const groups = {
           const png = decodePng(readFileSync(path.join(DIR, icon.src)));
           assert.equal(`${png.width}x${png.height}`, icon.sizes, icon.src);
         }
+        assert.equal(await page.$eval('link[rel="apple-touch-icon"]', (l) => l.getAttribute('href')), 'lorenz-192.png');
         await finished(page);
       });
     }
