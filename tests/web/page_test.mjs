@@ -9,7 +9,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
-import { appendFileSync, cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { DESKTOP, HELP, PROMPT, TITLE, SEED, compare, decodePng, draws, expected, idle, launch, open, pixels, serve,
@@ -64,7 +64,7 @@ async function started(r, base = server.origin + '/index.html', viewport = DESKT
 }
 
 // The addresses the page asked for besides its own files (the WebAssembly
-// inside lorenz.js is a data: address).
+// inside the page is a data: address).
 const foreign = (page, own) => page.requests.filter((u) => !u.startsWith(own) && !u.startsWith('data:'))
   .map((u) => u.slice(0, 100));
 
@@ -671,13 +671,14 @@ const groups = {
   app() {
     test('the page\'s folder holds the page alone, and its worker keeps all of it', () => {
       const files = readdirSync(DIR).sort();
-      assert.deepEqual(files, ['index.html', 'lorenz-192.png', 'lorenz-512.png', 'lorenz-maskable-512.png', 'lorenz.js',
-        'lorenz.png', 'manifest.webmanifest', 'page.css', 'page.js', 'sw.js']);
+      assert.deepEqual(files, ['index.html', 'lorenz-192.png', 'lorenz-512.png', 'lorenz-maskable-512.png',
+        'lorenz.png', 'manifest.webmanifest', 'sw.js']);
       const kept = readFileSync(path.join(DIR, 'sw.js'), 'utf8').match(/^const FILES = \[(.*)\];$/m)[1];
       assert.deepEqual(kept.split(', ').map((f) => f.slice(1, -1)), files.filter((f) => f !== 'sw.js'));
     });
-    test('the page itself names one small icon: the home screen\'s come after the first picture', () => {
+    test('the page is one file with its style and scripts, and names one small icon: the home screen\'s come later', () => {
       const html = readFileSync(path.join(DIR, 'index.html'), 'utf8');
+      assert.deepEqual(html.match(/<script[^>]* src=|<link[^>]* rel="(stylesheet|preload)"/g), null);
       assert.deepEqual([...html.matchAll(/<link [^>]*>/g)].map((m) => m[0]).filter((l) => /icon/.test(l)),
         ['<link rel="icon" type="image/png" sizes="32x32" href="lorenz.png">']);
       const png = decodePng(readFileSync(path.join(DIR, 'lorenz.png')));
@@ -718,14 +719,15 @@ const groups = {
         await shows(page, 28, k, TH0, PH0, 'reloaded with the server stopped');
         assert.equal(await page.evaluate(() => window.lorenzRelease), undefined);
 
-        // The next release: a changed page.js, and so a changed worker.
-        appendFileSync(path.join(copy, 'page.js'), '\nwindow.lorenzRelease = 2;\n');
+        // The next release: a changed page, and so a changed worker.
+        const html = path.join(copy, 'index.html');
+        writeFileSync(html, readFileSync(html, 'utf8').replace('</body>', '<script>window.lorenzRelease = 2;</script>\n</body>'));
         const worker = path.join(copy, 'sw.js');
         writeFileSync(worker, readFileSync(worker, 'utf8').replace(/^const VERSION = '(\w+)'/m, "const VERSION = 'next'"));
         site = await serve(copy, {}, port);
         await page.reload();
         await shows(page, 28, k, TH0, PH0, 'the next release');
-        assert.equal(await page.evaluate(() => window.lorenzRelease), 2, 'the new page.js at the next visit');
+        assert.equal(await page.evaluate(() => window.lorenzRelease), 2, 'the new page at the next visit');
         await page.waitForFunction(async () => (await caches.keys()).join() === 'lorenz-next', { timeout: 30000 });
         await site.close();
         await page.reload();

@@ -22,7 +22,7 @@ const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/cs
 // The page with the clock fixed before its own scripts run, for a browser
 // that cannot run a script ahead of the page's (plain WebDriver).
 export const clockedPage = (root, ms) => readFileSync(path.join(root, 'index.html'), 'utf8')
-  .replace(/<script src="page.js"[^>]*>/, (tag) => `<script>Date.now = () => ${ms};</script>\n${tag}`);
+  .replace('<head>', `<head>\n<script>Date.now = () => ${ms};</script>`);
 
 // Serves the files of root, and nothing above it, on a free port of
 // 127.0.0.1, and pages of the tests' own: extra maps an address to its HTML.
