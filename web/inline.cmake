@@ -10,8 +10,9 @@ file(READ ${PROGRAM_JS} program_js)
 # Text that would end the element it is written into early, or put the
 # HTML parser in another state within a script.
 foreach(part css page_js program_js)
+  string(TOLOWER "${${part}}" text)
   foreach(bad "</style" "</script" "<!--")
-    string(FIND "${${part}}" "${bad}" at)
+    string(FIND "${text}" "${bad}" at)
     if(NOT at EQUAL -1)
       message(FATAL_ERROR "${part} holds ${bad}: it cannot be written into the page")
     endif()
