@@ -1,23 +1,69 @@
-# Writes the page OUT: the document HTML with its style sheet and its two
+# Writes the page OUT: the document HTML with its style sheet and its
 # scripts written into it, so that a first visit asks for one file before
-# the picture rather than four (on a phone's network each costs a round
-# trip). cmake -DHTML=... -DCSS=... -DPAGE_JS=... -DPROGRAM_JS=... -DOUT=... -P inline.cmake
+# the picture rather than several (on a phone's network each costs a round
+# trip). Each inline part is allowed by its hash in the page's own
+# Content-Security-Policy, and the header that a strict host may send is
+# written to HEADER with the same hashes.
+# cmake -DHTML=... -DCSS=... -DSCRIPTS="a.js|b.js" -DPROGRAM_JS=... -DOUT=... -DHEADER=... -P inline.cmake
 file(READ ${HTML} page)
 file(READ ${CSS} css)
-file(READ ${PAGE_JS} page_js)
 file(READ ${PROGRAM_JS} program_js)
+
+# The head's own script, as the source page has it.
+string(REGEX MATCH "<script>([^<]*)</script>" head_script "${page}")
+set(head_js "${CMAKE_MATCH_1}")
+
+set(BASE64 "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
+
+# The base64 of the bytes that the hex digits HEX spell, as CSP writes a hash.
+function(hex_to_base64 hex out)
+  string(LENGTH "${hex}" n)
+  set(text "")
+  set(at 0)
+  while(at LESS n)
+    math(EXPR left "${n} - ${at}")
+    if(left GREATER 6)
+      set(left 6)
+    endif()
+    string(SUBSTRING "${hex}" ${at} ${left} group)
+    math(EXPR pad "(6 - ${left}) / 2")  # bytes missing from the last group
+    string(REPEAT "00" ${pad} zeros)
+    string(APPEND group "${zeros}")
+    math(EXPR bits "0x${group}" OUTPUT_FORMAT DECIMAL)
+    math(EXPR chars "4 - ${pad}")
+    foreach(shift 18 12 6 0)
+      if(chars GREATER 0)
+        math(EXPR i "(${bits} >> ${shift}) & 63")
+        string(SUBSTRING "${BASE64}" ${i} 1 c)
+        string(APPEND text "${c}")
+        math(EXPR chars "${chars} - 1")
+      else()
+        string(APPEND text "=")
+      endif()
+    endforeach()
+    math(EXPR at "${at} + 6")
+  endwhile()
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# The CSP source that allows an inline part whose text is TEXT.
+function(hash_source text out)
+  string(SHA256 hex "${text}")
+  hex_to_base64(${hex} b64)
+  set(${out} "'sha256-${b64}'" PARENT_SCOPE)
+endfunction()
 
 # Text that would end the element it is written into early, or put the
 # HTML parser in another state within a script.
-foreach(part css page_js program_js)
-  string(TOLOWER "${${part}}" text)
+function(check_part name text)
+  string(TOLOWER "${text}" lower)
   foreach(bad "</style" "</script" "<!--")
-    string(FIND "${text}" "${bad}" at)
+    string(FIND "${lower}" "${bad}" at)
     if(NOT at EQUAL -1)
-      message(FATAL_ERROR "${part} holds ${bad}: it cannot be written into the page")
+      message(FATAL_ERROR "${name} holds ${bad}: it cannot be written into the page")
     endif()
   endforeach()
-endforeach()
+endfunction()
 
 function(put tag text)
   string(FIND "${page}" "${tag}" at)
@@ -27,7 +73,30 @@ function(put tag text)
   string(REPLACE "${tag}" "${text}" page "${page}")
   set(page "${page}" PARENT_SCOPE)
 endfunction()
+
+hash_source("${head_js}" script_hashes)
+check_part(page.css "${css}")
 put("<link rel=\"stylesheet\" href=\"page.css\">" "<style>\n${css}</style>")
-put("<script src=\"page.js\"></script>" "<script>\n${page_js}</script>")
+hash_source("\n${css}" style_hash)
+string(REPLACE "|" ";" SCRIPTS "${SCRIPTS}")
+foreach(script IN LISTS SCRIPTS)
+  get_filename_component(name ${script} NAME)
+  file(READ ${script} js)
+  check_part(${name} "${js}")
+  put("<script src=\"${name}\"></script>" "<script>\n${js}</script>")
+  hash_source("\n${js}" hash)
+  string(APPEND script_hashes " ${hash}")
+endforeach()
+check_part(lorenz.js "${program_js}")
 put("<script src=\"lorenz.js\"></script>" "<script>\n${program_js}</script>")
+hash_source("\n${program_js}" hash)
+string(APPEND script_hashes " ${hash}")
+
+# What the page uses and nothing more: its inline parts, WebAssembly, its
+# own icons, manifest and worker.
+set(policy "default-src 'none'; script-src ${script_hashes} 'wasm-unsafe-eval'; style-src ${style_hash}; img-src 'self'; manifest-src 'self'; worker-src 'self'; base-uri 'none'; form-action 'none'")
+put("@CONTENT_SECURITY_POLICY@" "${policy}")
 file(WRITE ${OUT} "${page}")
+
+# A strict host's header, with what the page needs added to it.
+file(WRITE ${HEADER} "Content-Security-Policy: default-src 'self'; script-src 'self' ${script_hashes} 'wasm-unsafe-eval'; style-src 'self' ${style_hash}\n")

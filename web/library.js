@@ -20,11 +20,14 @@ mergeInto(LibraryManager.library, {
     Module['page']['window'](UTF8ToString(title), width, height);
   },
 
-  // The page reads the view and r where the program keeps them, so that it
-  // never keeps a second copy of the program's rules.
-  page_view: function(elevation, azimuth, r) {
+  // The page reads the view, r and the orbit where the program keeps them,
+  // so that it never keeps a second copy of the program's rules or state.
+  page_view: function(elevation, azimuth, r, x, y, z, n) {
     Module['page']['view'](function() {
       return { 'r': HEAPF64[r >> 3], 'az': HEAP32[azimuth >> 2], 'el': HEAP32[elevation >> 2] };
+    }, function() {
+      return { 'x': HEAPF64.subarray(x >> 3, (x >> 3) + n), 'y': HEAPF64.subarray(y >> 3, (y >> 3) + n),
+        'z': HEAPF64.subarray(z >> 3, (z >> 3) + n) };
     });
   },
 

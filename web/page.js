@@ -20,6 +20,14 @@
   };
   const ADDRESS_WAIT = 200;  // ms of a still view before the address follows it
   const ESC_AFTER_FULL = 500;  // ms after full screen ends in which Esc was the key that ended it
+  // A number written with one decimal comma, as a comma keypad gives it.
+  const COMMA_NUMBER = /^\s*[+-]?(\d+,\d*|,\d+)\s*$/;
+  // A number that the program reads whole, nothing after it.
+  const PLAIN_NUMBER = /^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*$/;
+  // In a frame (a course page's), the page takes focus only when it is
+  // clicked or tapped, and offers itself in a new tab where the frame
+  // withholds full screen or downloads.
+  const FRAMED = window.self !== window.top;
 
   const params = new URLSearchParams(location.search);
   const root = document.documentElement;
@@ -27,6 +35,13 @@
   const canvas = $('screen'), con = $('console'), entry = $('entry'), field = $('r-field');
   const buttons = $('buttons'), stage = $('stage');
   const ctx = canvas.getContext('2d');
+
+  // Focus moves to the page only when the page has it: a framed page that
+  // the person has not clicked leaves the keys to the page around it.
+  function focusOn(element) {
+    if (!FRAMED || document.hasFocus())
+      element.focus({ preventScroll: true });
+  }
   let image = null;
   let ended = false;
   const events = [];       // [kind, code] waiting for the program
@@ -36,6 +51,8 @@
   let reader = null;       // the program's wait for its standard input
   let out = '';            // standard output not yet shown
   let view = null;         // reads the program's r and angles from its memory
+  let orbit = null;        // reads the orbit that the program keeps
+  let told = null;         // the orbit that the description was worked out from, by its first point
   let goal = null;         // the view the address asks for, reached after the first frame
 
   // What the browser's tests read: frames shown, whether the program waits
@@ -100,7 +117,7 @@
     $('ended-text').textContent = text;
     $('ended').hidden = false;
     entry.hidden = true;
-    $('again').focus({ preventScroll: true });
+    focusOn($('again'));
   }
 
   function finish(status) {
@@ -121,24 +138,69 @@
     canvas.classList.toggle('smooth', Math.abs(scale - Math.round(scale)) > 1e-3);
   }
 
+  // Text for the program's r: a number with one decimal comma gets a
+  // point, since that is what a comma keypad means; anything else is
+  // handed over as it stands, for the program to read as it reads a
+  // terminal's.
+  function pointed(text) {
+    return COMMA_NUMBER.test(text) ? text.replace(',', '.') : text;
+  }
+
   // The r that the program took as the address gives it: the address's
   // own, or the token it read, as far as it keeps it.
   function rWord() {
-    return params.has('r') ? params.get('r') : typed.trim().split(/\s+/)[0].slice(0, TOKLEN);
+    return params.has('r') ? pointed(params.get('r')) : typed.trim().split(/\s+/)[0].slice(0, TOKLEN);
   }
 
-  // The address follows the view once it stands still, without a history
-  // entry for every step: a reload or a shared link shows this view.
-  let addressTimer = null;
+  // Where the text given for r holds more than a number, what the program
+  // made of it, beside its echo.
+  function readAs() {
+    const word = rWord();
+    if (!PLAIN_NUMBER.test(word))
+      $('read-as').textContent = `“${word}” read as ${view().r}`;
+  }
+
+  // The view's own address: a reload or a shared link shows this view.
+  function viewUrl(v) {
+    const url = new URL(location.href);
+    url.searchParams.set('r', rWord());
+    url.searchParams.set('az', v.az);
+    url.searchParams.set('el', v.el);
+    return url;
+  }
+
+  // What the picture shows, for those who cannot see it: r, the view and
+  // what the orbit does, the last worked out again only for a new orbit.
+  let orbitWords = '';
+  function describe(v) {
+    const o = orbit();
+    if (told !== o.x[0]) {
+      told = o.x[0];
+      orbitWords = lorenzOrbit.describe(o, v.r);
+    }
+    $('described').textContent = `r = ${v.r}, seen from azimuth ${v.az}° and elevation ${v.el}°. ${orbitWords}`;
+  }
+
+  // A turn is said once the view stands still, not at every degree.
+  let saidView = null;
+  function sayTurn(v) {
+    const now = `azimuth ${v.az}°, elevation ${v.el}°`;
+    if (saidView !== null && saidView !== now)
+      $('turned').textContent = `Turned to ${now}.`;
+    saidView = now;
+  }
+
+  // Once the view stands still the address follows it, without a history
+  // entry for every step, and so do its link and description.
+  let stillTimer = null;
   function follow() {
-    clearTimeout(addressTimer);
-    addressTimer = setTimeout(() => {
-      const v = view();
+    clearTimeout(stillTimer);
+    stillTimer = setTimeout(() => {
+      const v = view(), url = viewUrl(v);
+      $('view-link').href = url.href;
+      describe(v);
+      sayTurn(v);
       try {
-        const url = new URL(location.href);
-        url.searchParams.set('r', rWord());
-        url.searchParams.set('az', v.az);
-        url.searchParams.set('el', v.el);
         history.replaceState(null, '', url);
       } catch (e) {
         // a page from disk may not change its address; it keeps working
@@ -186,6 +248,7 @@
       if (state.frames === 1) {
         performance.mark('lorenz-first-frame');
         root.classList.add('drawn');
+        readAs();
         if (goal)
           reach();
         setTimeout(settleIn);
@@ -203,11 +266,13 @@
       root.classList.add('running');
       entry.hidden = true;
       performance.mark('lorenz-window');
-      canvas.focus({ preventScroll: true });
+      focusOn(canvas);
     },
-    // The program's r and view angles, read where the program keeps them.
-    view(read) {
-      view = read;
+    // The program's r, view angles and orbit, read where the program
+    // keeps them.
+    view(readView, readOrbit) {
+      view = readView;
+      orbit = readOrbit;
     },
     nextEvent(redrawDue, deliver) {
       flush();
@@ -246,7 +311,7 @@
   // echoed as a terminal echoes it.
   entry.addEventListener('submit', (e) => {
     e.preventDefault();
-    const line = field.value + '\n';
+    const line = pointed(field.value) + '\n';
     field.value = '';
     typed += line;
     con.append(line);
@@ -313,6 +378,10 @@
   const native = Boolean(stage.requestFullscreen && document.fullscreenEnabled);
   const isFull = () => Boolean(document.fullscreenElement) || stage.classList.contains('full');
   function enterFull() {
+    if (!native && FRAMED) {
+      offerTab('This frame does not allow full screen');
+      return;
+    }
     if (native)
       stage.requestFullscreen().catch(() => stage.classList.add('full'));
     else
@@ -332,9 +401,24 @@
   $('full').addEventListener('click', () => (isFull() ? leaveFull() : enterFull()));
   $('leave').addEventListener('click', leaveFull);
 
+  // Where a frame withholds what a control does, the control says so and
+  // offers the page in a tab of its own.
+  function offerTab(why) {
+    const note = $('frame-note'), link = document.createElement('a');
+    link.href = viewUrl(view()).href;
+    link.target = '_blank';
+    link.rel = 'noopener';
+    link.textContent = 'open this view in a new tab';
+    note.replaceChildren(`${why}: `, link, '.');
+  }
+
   // The picture as a PNG of the canvas's own pixels, named after the view.
+  // A frame may block downloads without a word to the page, so a framed
+  // page says where else to save it.
   $('save').addEventListener('click', () => {
     const v = view();
+    if (FRAMED)
+      offerTab('If nothing was saved, this frame does not allow downloads');
     canvas.toBlob((blob) => {
       const a = document.createElement('a');
       a.href = URL.createObjectURL(blob);
@@ -419,6 +503,22 @@
   }
 
   new ResizeObserver(sharpen).observe(canvas);
+  $('cannot-run').hidden = true;
+  $('framed').hidden = !FRAMED;
+  $('view-link').href = location.href;
+
+  // The program could not start: said in words where the picture would be.
+  // A host's policy that blocks WebAssembly is the usual cause.
+  function cannotStart(what) {
+    const said = $('cannot-run');
+    said.textContent = /CSP|Content.Security.Policy|wasm-unsafe-eval|wasm-eval/i.test(String(what))
+      ? 'lorenz cannot start here: the site that serves this page does not allow WebAssembly, which ' +
+        'computes the picture (its Content-Security-Policy needs \'wasm-unsafe-eval\' in script-src).'
+      : `lorenz could not start: ${what}`;
+    said.classList.add('said');
+    said.hidden = false;
+    stop('lorenz did not start.');
+  }
 
   const asked = askedView();
   if (typeof asked === 'string') {
@@ -428,7 +528,7 @@
     if (asked.az !== AZ0 || asked.el !== EL0)
       goal = asked;
     if (!params.has('r')) {
-      field.focus();
+      focusOn(field);
       addEventListener('load', settleIn);
     }
   }
@@ -437,7 +537,8 @@
   // WebAssembly compiled), the window made, the first frame shown.
   window.Module = {
     onRuntimeInitialized: () => performance.mark('lorenz-runtime'),
-    arguments: params.has('r') ? [params.get('r')] : [],
+    onAbort: cannotStart,
+    arguments: params.has('r') ? [pointed(params.get('r'))] : [],
     noInitialRun: ended,
     stdout: (c) => c === null || write(String.fromCharCode(c)),
     stderr: (c) => c === null || write(String.fromCharCode(c)),
