@@ -143,7 +143,7 @@
   // handed over as it stands, for the program to read as it reads a
   // terminal's.
   function pointed(text) {
-    return COMMA_NUMBER.test(text) ? text.replace(',', '.') : text;
+    return COMMA_NUMBER.test(text) ? text.trim().replace(',', '.') : text;
   }
 
   // The r that the program took as the address gives it: the address's
@@ -404,12 +404,8 @@
   // Where a frame withholds what a control does, the control says so and
   // offers the page in a tab of its own.
   function offerTab(why) {
-    const note = $('frame-note'), link = document.createElement('a');
-    link.href = viewUrl(view()).href;
-    link.target = '_blank';
-    link.rel = 'noopener';
-    link.textContent = 'open this view in a new tab';
-    note.replaceChildren(`${why}: `, link, '.');
+    $('view-link').href = viewUrl(view()).href;
+    $('frame-note').textContent = `${why}: open this view in a new tab, with the link below.`;
   }
 
   // The picture as a PNG of the canvas's own pixels, named after the view.
@@ -538,6 +534,9 @@
   window.Module = {
     onRuntimeInitialized: () => performance.mark('lorenz-runtime'),
     onAbort: cannotStart,
+    // The runtime's own messages; a module that could not be compiled is
+    // said on the page, where it throws before any abort.
+    printErr: (text) => (/failed to compile wasm module/.test(text) ? cannotStart(text) : console.warn(text)),
     arguments: params.has('r') ? [pointed(params.get('r'))] : [],
     noInitialRun: ended,
     stdout: (c) => c === null || write(String.fromCharCode(c)),

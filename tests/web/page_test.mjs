@@ -12,13 +12,14 @@ import { pathToFileURL } from 'node:url';
 import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { DESKTOP, HELP, PROMPT, TITLE, SEED, compare, decodePng, draws, expected, idle, launch, open, pixels, serve,
+import { DESKTOP, HELP, PIXELS_JS, PROMPT, TITLE, SEED, compare, decodePng, draws, expected, idle, launch, open, pixels, serve,
   state } from './support.mjs';
 
 const BROWSER = process.env.LORENZ_BROWSER;
 const DIR = process.env.LORENZ_WEB_DIR;
 const TOOL = process.env.LORENZ_EXPECTED_FRAME;
 const GROUP = process.env.LORENZ_GROUP;
+const HEADER = process.env.LORENZ_WEB_HEADER;  // the strict host's header that the build wrote
 const TH0 = 10, PH0 = 30;  // the start view
 const STEP = 4;  // CSS px of a drag for one degree
 const REST = 200;  // ms a finger rests before it lifts, so that a drag ends without a fling
@@ -73,6 +74,15 @@ async function finished(page) {
   assert.deepEqual(page.errors, []);
   await page.close();
 }
+
+// Records what the page's policy, or its host's, blocked.
+const blocked = (page) => page.evaluateOnNewDocument(() => {
+  window.blocked = [];
+  document.addEventListener('securitypolicyviolation', (e) => window.blocked.push(`${e.violatedDirective} ${e.blockedURI}`));
+});
+
+// The words of an element, where it takes up room on the page.
+const words = (page, selector) => page.$eval(selector, (e) => (e.getClientRects().length ? e.innerText : null));
 
 // The middle of an element on the page now, where a finger taps it.
 const centre = (page, selector) => page.$eval(selector, (e) => {
@@ -740,6 +750,135 @@ const groups = {
         rmSync(copy, { recursive: true, force: true });
       }
     });
+  },
+
+  // A number from a comma keypad, in the field or the address.
+  comma() {
+    const cases = [['the field', '', '99,96'], ['the field', '', ' 99,96 '], ['the address', '?r=99,96', ''],
+      ['the address', '?r=%2099%2C96%20', '']];
+    for (const [where, search, typed] of cases) {
+      test(`"${typed || decodeURIComponent(search.slice(3))}" in ${where} draws r = 99.96`, async () => {
+        const page = await open(browser, `${server.origin}/index.html${search}`);
+        if (typed) {
+          await page.waitForSelector('#r-field');
+          await page.type('#r-field', typed);
+          await page.keyboard.press('Enter');
+        }
+        await shows(page, 99.96, draws(SEED).next().value, TH0, PH0, 'first frame');
+        assert.ok((await state(page)).console.endsWith(`r =  99.960\n${HELP}`));
+        assert.equal(await page.$eval('#read-as', (e) => e.textContent), '', 'nothing to add to the echo');
+        await address(page, '?r=99.96&az=30&el=10');
+        await finished(page);
+      });
+    }
+    for (const [where, search, typed] of [['the address', '?r=28abc', ''], ['the field', '', '28abc']]) {
+      test(`"28abc" in ${where} draws r = 28 and says so beside the echo`, async () => {
+        const page = await open(browser, `${server.origin}/index.html${search}`);
+        if (typed) {
+          await page.type('#r-field', typed);
+          await page.keyboard.press('Enter');
+        }
+        await shows(page, 28, draws(SEED).next().value, TH0, PH0, 'first frame');
+        assert.equal(await words(page, '#read-as'), '“28abc” read as 28');
+        await finished(page);
+      });
+    }
+  },
+
+  // The page as a guest: framed in another site's page, and served under
+  // a strict host's policy.
+  guest() {
+    test('framed on another origin: the page around keeps the keys until the picture is clicked', async () => {
+      const course = await serve(DIR, { '/course.html': `<!DOCTYPE html><title>A course</title><link rel="icon" href="data:,">
+<p><label>Answer <input id="quiz" autofocus></label></p>
+<iframe src="${server.origin}/index.html?r=28" width="840" height="900"></iframe>` });
+      try {
+        const page = await open(browser, `${course.origin}/course.html`, { width: 1000, height: 1000 });
+        const k = draws(SEED).next().value;
+        await page.waitForFunction(() => document.activeElement.id === 'quiz');
+        const inner = await (await page.$('iframe')).contentFrame();
+        await inner.waitForFunction(() => window.lorenzPage && window.lorenzPage.idle);
+        await page.keyboard.type('chaos');
+        assert.equal(await page.$eval('#quiz', (q) => q.value), 'chaos', 'every letter in the course page\'s field');
+        assert.equal(await inner.evaluate(() => window.lorenzPage.frames), 1, 'no key reached the picture');
+        const frameAt = await page.$eval('iframe', (f) => [f.getBoundingClientRect().left, f.getBoundingClientRect().top]);
+        const [x, y] = await inner.$eval('#screen', (c) => [c.getBoundingClientRect().left + 100, c.getBoundingClientRect().top + 100]);
+        await page.mouse.click(frameAt[0] + x, frameAt[1] + y);
+        await page.keyboard.press('ArrowLeft');
+        await inner.waitForFunction(() => window.lorenzPage.frames === 2 && window.lorenzPage.idle);
+        const got = Buffer.from(await inner.evaluate(PIXELS_JS), 'base64');
+        assert.equal(compare(expected(TOOL, 28, k, TH0, PH0 + 1), got), '', 'Left after a click on the picture');
+        // The frame allows no full screen: the control says so, and the
+        // view opens in a tab of its own.
+        await inner.click('#full');
+        assert.match(await inner.$eval('#frame-note', (e) => e.textContent), /^This frame does not allow full screen/);
+        await inner.waitForFunction(() => document.getElementById('view-link').href.includes('az=31'));
+        const link = await inner.$eval('#view-link', (a) => [a.href, a.target, a.getClientRects().length > 0]);
+        assert.deepEqual(link, [`${server.origin}/index.html?r=28&az=31&el=10`, '_blank', true]);
+        await inner.click('#save');
+        assert.match(await inner.$eval('#frame-note', (e) => e.textContent), /^If nothing was saved, this frame does not allow downloads/);
+        await finished(page);
+      } finally {
+        await course.close();
+      }
+    });
+    test('not framed: no link to itself, and no blocked request', async () => {
+      const page = await open(browser, `${server.origin}/index.html?r=28`, DESKTOP, blocked);
+      await idle(page);
+      assert.equal(await shown(page, '#framed'), false);
+      assert.deepEqual(await page.evaluate(() => window.blocked), []);
+      await finished(page);
+    });
+
+    const strict = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'";
+    const withHashes = readFileSync(HEADER, 'utf8').replace(/^Content-Security-Policy: /, '').trim();
+    test('a strict host that adds the printed hashes: the picture, keys, and nothing blocked', async () => {
+      assert.ok(withHashes.startsWith("default-src 'self'; script-src 'self' 'sha256-"), withHashes);
+      const host = await serve(DIR, {}, 0, { 'Content-Security-Policy': withHashes });
+      try {
+        const page = await open(browser, `${host.origin}/index.html?r=28`, DESKTOP, blocked);
+        const k = draws(SEED).next().value;
+        await shows(page, 28, k, TH0, PH0, 'first frame');
+        await press(page, 'ArrowRight');
+        await shows(page, 28, k, TH0, PH0 - 1, 'Right');
+        assert.deepEqual(await page.evaluate(() => window.blocked), []);
+        assert.equal(await shown(page, '#cannot-run'), false);
+        await finished(page);
+      } finally {
+        await host.close();
+      }
+    });
+    const cannot = [
+      ['the strict header alone', strict, /its scripts have not run here.*Content-Security-Policy must allow them/s],
+      ['the hashes without WebAssembly', withHashes.replace(" 'wasm-unsafe-eval'", ''),
+        /^lorenz cannot start here: the site that serves this page does not allow WebAssembly/],
+    ];
+    test('WebAssembly blocked: no black box and no buttons that do nothing', async () => {
+      const host = await serve(DIR, {}, 0, { 'Content-Security-Policy': cannot[1][1] });
+      try {
+        const page = await open(browser, `${host.origin}/index.html?r=28`);
+        await page.waitForFunction(() => document.getElementById('cannot-run').getClientRects().length > 0);
+        assert.deepEqual([await shown(page, '#screen'), await shown(page, '#controls')], [false, false]);
+        await page.close();
+      } finally {
+        await host.close();
+      }
+    });
+    for (const [name, policy, says] of cannot) {
+      test(`${name}: the page says in words that it cannot run`, async () => {
+        const host = await serve(DIR, {}, 0, { 'Content-Security-Policy': policy });
+        try {
+          const page = await open(browser, `${host.origin}/index.html?r=28`, DESKTOP, blocked);
+          await page.waitForFunction(() => window.blocked.length > 0);
+          await page.waitForFunction(() => document.getElementById('cannot-run').getClientRects().length > 0);
+          assert.match(await words(page, '#cannot-run'), says);
+          assert.equal(await page.evaluate(() => window.lorenzPage?.frames ?? 0), 0);
+          await page.close();
+        } finally {
+          await host.close();
+        }
+      });
+    }
   },
 
   file() {

@@ -26,10 +26,13 @@ export const clockedPage = (root, ms) => readFileSync(path.join(root, 'index.htm
 
 // Serves the files of root, and nothing above it, on a free port of
 // 127.0.0.1, and pages of the tests' own: extra maps an address to its HTML.
-// close ends every connection too, as a server that has gone away.
-export async function serve(root, extra = {}, port = 0) {
+// headers go with every answer (a host's policy, say). close ends every
+// connection too, as a server that has gone away.
+export async function serve(root, extra = {}, port = 0, headers = {}) {
   const server = createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
+    for (const [header, value] of Object.entries(headers))
+      res.setHeader(header, value);
     if (req.method === 'GET' && Object.hasOwn(extra, name)) {
       res.writeHead(200, { 'Content-Type': TYPES['.html'] }).end(extra[name]);
       return;
