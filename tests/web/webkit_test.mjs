@@ -32,8 +32,8 @@ async function shows(r, k, th, ph, what) {
   assert.equal(compare(expected(TOOL, r, k, th, ph), got), '', what);
 }
 
-async function started(r) {
-  await browser.go(`${server.origin}/clocked.html?r=${r}`);
+async function started(r, given = r) {
+  await browser.go(`${server.origin}/clocked.html?r=${given}`);
   await browser.until('window.lorenzPage && window.lorenzPage.frames > 0');
   const gen = draws(SEED);
   const k = gen.next().value;
@@ -46,6 +46,8 @@ async function started(r) {
 
 for (const r of [28, 99.96])
   test(`first frame at r = ${r}`, () => started(r));
+
+test('a decimal comma in the address draws r = 99.96', () => started(99.96, '99,96'));
 
 test('arrow keys and R', async () => {
   const { gen, k } = await started(28);
