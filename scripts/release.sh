@@ -56,6 +56,8 @@ release() {
 
 	bash scripts/web.sh --no-tests >/dev/null
 	pack_zip "dist/lorenz-$version-web.zip" "lorenz-$version-web" build/web/page/*
+	# For a host with a strict policy of its own: the page's hashes added to it.
+	cp build/web/content-security-policy.txt "dist/lorenz-$version-web-content-security-policy.txt"
 
 	git archive --format=tar --prefix="lorenz-$version/" HEAD | gzip -9n >"dist/lorenz-$version.tar.gz"
 	(cd dist && sha256sum -- * >SHA256SUMS)
