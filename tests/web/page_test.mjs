@@ -833,6 +833,15 @@ const groups = {
         await finished(page);
       });
     });
+
+    test('opened from disk, the page stays as it is: no worker, no manifest', async () => {
+      const { page } = await started(28, pathToFileURL(`${DIR}/index.html`).href);
+      await page.evaluate(() => new Promise((ok) => setTimeout(ok)));  // after the first frame's own timer
+      assert.deepEqual(page.requests.filter((u) => /\/(sw\.js|manifest\.webmanifest)$/.test(u)), []);
+      assert.equal(await page.$('link[rel="manifest"]'), null);
+      assert.equal(await announced(page), false);
+      await finished(page);
+    });
   },
 
   file() {
