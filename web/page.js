@@ -495,7 +495,36 @@
     document.head.append(Object.assign(document.createElement('link'), { rel: 'manifest', href: 'manifest.webmanifest' }),
       Object.assign(document.createElement('link'), { rel: 'apple-touch-icon', href: 'lorenz-192.png' }));
     if ('serviceWorker' in navigator)
-      navigator.serviceWorker.register('sw.js').catch(() => {});
+      navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).then(watch, () => {});
+  }
+
+  // The worker answers from the release it saved and takes a new one
+  // only whole, into a cache of its own; the new one waits until the
+  // person reloads into it, so this page never runs half of each. A first
+  // visit (no worker yet) has nothing to announce.
+  function watch(registration) {
+    const ready = (worker) => worker && worker.state === 'installed' && navigator.serviceWorker.controller;
+    if (ready(registration.waiting))
+      announce(registration.waiting);
+    registration.addEventListener('updatefound', () => {
+      const worker = registration.installing;
+      worker.addEventListener('statechange', () => ready(worker) && announce(worker));
+    });
+  }
+
+  // One button reloads into the waiting release, once it has taken over.
+  function announce(worker) {
+    $('update').hidden = false;
+    // Written once its status region is shown, so that a screen reader says it.
+    requestAnimationFrame(() => { $('update-text').textContent = 'A new version is ready.'; });
+    $('update-now').onclick = () => {
+      if (navigator.serviceWorker.controller === worker) {
+        location.reload();
+        return;
+      }
+      navigator.serviceWorker.addEventListener('controllerchange', () => location.reload(), { once: true });
+      worker.postMessage('take over');
+    };
   }
 
   new ResizeObserver(sharpen).observe(canvas);

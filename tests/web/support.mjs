@@ -1,11 +1,13 @@
 // What the page's tests and its benchmark share: a static server on
 // 127.0.0.1, Debian's browsers started headless, the page opened with its
 // clock fixed, its state, and the frame it should show.
+import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
 import { inflateSync } from 'node:zlib';
 import { createReadStream, existsSync, readFileSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
@@ -26,11 +28,20 @@ export const clockedPage = (root, ms) => readFileSync(path.join(root, 'index.htm
 
 // Serves the files of root, and nothing above it, on a free port of
 // 127.0.0.1, and pages of the tests' own: extra maps an address to its HTML.
-// headers go with every answer (a host's policy, say). close ends every
-// connection too, as a server that has gone away.
+// Setting answer on what it returns puts another server in its place, as a
+// login portal or a filter does: answer(name) gives [status, headers, body],
+// or null where the file is served. headers go with every answer of its
+// own (a host's policy, say). close ends every connection too, as a server
+// that has gone away.
 export async function serve(root, extra = {}, port = 0, headers = {}) {
+  const site = { answer: null };
   const server = createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
+    const other = site.answer?.(name);
+    if (other) {
+      res.writeHead(other[0], other[1]).end(other[2]);
+      return;
+    }
     for (const [header, value] of Object.entries(headers))
       res.setHeader(header, value);
     if (req.method === 'GET' && Object.hasOwn(extra, name)) {
@@ -46,15 +57,41 @@ export async function serve(root, extra = {}, port = 0, headers = {}) {
     createReadStream(file).pipe(res);
   });
   await new Promise((ok) => server.listen(port, '127.0.0.1', ok));
-  return {
+  return Object.assign(site, {
     origin: `http://127.0.0.1:${server.address().port}`,
     port: server.address().port,
     close: () => new Promise((ok) => {
       server.close(ok);
       server.closeAllConnections();
     }),
-  };
+  });
 }
+
+const sha256 = (bytes) => createHash('sha256').update(bytes).digest('hex');
+
+// The files that the page's worker keeps, as its sw.js names them, each
+// with the SHA-256 it expects of its bytes: { name: sum }.
+export function workerFiles(sw) {
+  const list = sw.match(/^const FILES = \{\n((?: {2}'[^']+': '[0-9a-f]{64}',\n)*)\};$/m);
+  assert.ok(list, 'sw.js lists its files');
+  return Object.fromEntries([...list[1].matchAll(/'([^']+)': '([0-9a-f]{64})'/g)].map((m) => [m[1], m[2]]));
+}
+
+// The sw.js of a release of the files in dir, made from dir's own sw.js as
+// the build makes it (web/worker.cmake): each file's SHA-256, and a version
+// made from them all.
+export function workerFor(dir) {
+  const names = readdirSync(dir).filter((f) => f !== 'sw.js').sort();
+  const sums = names.map((f) => [f, sha256(readFileSync(path.join(dir, f)))]);
+  const version = sha256(sums.map(([f, sum]) => `${f} ${sum}\n`).join('')).slice(0, 16);
+  const list = sums.map(([f, sum]) => `  '${f}': '${sum}',\n`).join('');
+  return readFileSync(path.join(dir, 'sw.js'), 'utf8')
+    .replace(/^const VERSION = '\w+'/m, () => `const VERSION = '${version}'`)
+    .replace(/^const FILES = \{\n[^]*?^\};$/m, () => `const FILES = {\n${list}};`);
+}
+
+// The version that a sw.js names.
+export const workerVersion = (sw) => sw.match(/^const VERSION = '(\w+)'/m)[1];
 
 // Debian's chromium or firefox-esr, headless, in a profile of its own and
 // with nothing fetched in the background.
