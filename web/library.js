@@ -31,6 +31,16 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  // The program's clock in whole seconds, which seeds its generator: the
+  // page's start, so that one link draws one orbit everywhere.
+  time__sig: 'ii',
+  time: function(ptr) {
+    var t = Module['page']['clock']();
+    if (ptr)
+      HEAP32[ptr >> 2] = t;
+    return t;
+  },
+
   page_next_event: function(code, redrawDue) {
     return Asyncify.handleSleep(function(wakeUp) {
       Module['page']['nextEvent'](redrawDue, function(kind, key) {

@@ -18,6 +18,15 @@
     az: { name: 'azimuth', min: -360, max: 360, start: AZ0, less: SPECIAL.ArrowRight, more: SPECIAL.ArrowLeft },
     el: { name: 'elevation', min: 0, max: 90, start: EL0, less: SPECIAL.ArrowUp, more: SPECIAL.ArrowDown },
   };
+  // The start that the address may ask for: the clock's second that the
+  // program seeds its generator from, and the new orbits (R) asked for
+  // since, so that one link draws one orbit everywhere.
+  const N_MAX = 10000;  // new orbits a link may ask for; each takes 31000 steps
+  const STARTS = {
+    t: { name: 'start', what: 'a whole number of seconds', max: 2147483647 },  // the C library's 32-bit time
+    n: { name: 'number of new orbits', what: 'a whole number', max: N_MAX },
+  };
+  const NEW_ORBIT = 82;  // R
   const ADDRESS_WAIT = 200;  // ms of a still view before the address follows it
   const ESC_AFTER_FULL = 500;  // ms after full screen ends in which Esc was the key that ended it
   // A number written with one decimal comma, as a comma keypad gives it.
@@ -54,6 +63,7 @@
   let orbit = null;        // reads the orbit that the program keeps
   let told = null;         // the orbit that the description was worked out from, by its first point
   let goal = null;         // the view the address asks for, reached after the first frame
+  let seed = null;         // the start second (t) and the new orbits since (n)
 
   // What the browser's tests read: frames shown, whether the program waits
   // for an event with none left over, its exit status, a refused address,
@@ -101,6 +111,8 @@
   function post(kind, code) {
     if (ended)
       return;
+    if (kind === EV_KEY && (code === NEW_ORBIT || code === NEW_ORBIT + 32) && seed)
+      seed.n++;
     events.push([kind, code]);
     state.idle = false;
     if (keyAt === null)
@@ -128,6 +140,11 @@
     if (con.textContent && !con.textContent.endsWith('\n'))
       con.append('\n');
     con.append('lorenz ended (status ' + status + ')\n');
+    // The address keeps the last view, for Start again.
+    if (stillTimer !== null) {
+      clearTimeout(stillTimer);
+      still();
+    }
     stop('lorenz ended.');
   }
 
@@ -166,6 +183,8 @@
     url.searchParams.set('r', rWord());
     url.searchParams.set('az', v.az);
     url.searchParams.set('el', v.el);
+    url.searchParams.set('t', seed.t);
+    url.searchParams.set('n', seed.n);
     return url;
   }
 
@@ -195,17 +214,20 @@
   let stillTimer = null;
   function follow() {
     clearTimeout(stillTimer);
-    stillTimer = setTimeout(() => {
-      const v = view(), url = viewUrl(v);
-      $('view-link').href = url.href;
-      describe(v);
-      sayTurn(v);
-      try {
-        history.replaceState(null, '', url);
-      } catch (e) {
-        // a page from disk may not change its address; it keeps working
-      }
-    }, ADDRESS_WAIT);
+    stillTimer = setTimeout(still, ADDRESS_WAIT);
+  }
+  function still() {
+    stillTimer = null;
+    const v = view(), url = viewUrl(v);
+    $('view-link').href = url.href;
+    describe(v);
+    sayTurn(v);
+    showView(v, url);
+    try {
+      history.replaceState(null, '', url);
+    } catch (e) {
+      // a page from disk may not change its address; it keeps working
+    }
   }
 
   // A press that cannot turn further is marked on its button and said.
@@ -227,14 +249,17 @@
       $('limit').textContent = text;
   }
 
-  // The presses that take the program's start view to the address's view,
-  // queued as the arrow keys' own events.
+  // The presses that take the program's start view and first orbit to
+  // the address's, queued as the keys' own events: the arrows, then R for
+  // each new orbit asked for.
   function reach() {
     for (const [key, a] of Object.entries(ANGLES)) {
       const d = goal[key] - a.start;
       for (let i = 0; i < Math.abs(d); i++)
         events.push([EV_SPECIAL, d < 0 ? a.less : a.more]);
     }
+    for (let i = 0; i < goal.n; i++)
+      events.push([EV_KEY, NEW_ORBIT]);
     goal = null;
   }
 
@@ -302,6 +327,10 @@
     exited(status) {
       finish(status);
     },
+    // The second that the program's clock reads: the address's start.
+    clock() {
+      return seed ? seed.t : Math.floor(Date.now() / 1000);
+    },
     unread(rest) {
       input = rest.slice();
     },
@@ -358,9 +387,8 @@
     post(ev[0], ev[1]);
     e.preventDefault();
   }
-  canvas.addEventListener('keydown', onKey);
+  stage.addEventListener('keydown', onKey);
   buttons.addEventListener('keydown', onKey);
-  $('leave').addEventListener('keydown', onKey);
   document.addEventListener('keydown', () => root.classList.add('keyboard'), true);
 
   for (const b of buttons.querySelectorAll('button[data-special], button[data-key]')) {
@@ -411,17 +439,95 @@
   // The picture as a PNG of the canvas's own pixels, named after the view.
   // A frame may block downloads without a word to the page, so a framed
   // page says where else to save it.
+  // It says in words what it shows and carries its link.
   $('save').addEventListener('click', () => {
-    const v = view();
+    const v = view(), link = viewUrl(v).href;
     if (FRAMED)
       offerTab('If nothing was saved, this frame does not allow downloads');
-    canvas.toBlob((blob) => {
+    canvas.toBlob(async (blob) => {
+      const png = lorenzPng.withText(new Uint8Array(await blob.arrayBuffer()),
+        { Title: `lorenz: ${caption(v)}`, Description: $('described').textContent, URL: link });
       const a = document.createElement('a');
-      a.href = URL.createObjectURL(blob);
-      a.download = `lorenz-r${v.r}-az${v.az}-el${v.el}.png`;
+      a.href = URL.createObjectURL(new Blob([png], { type: 'image/png' }));
+      a.download = `lorenz-r${v.r}-az${v.az}-el${v.el}-t${seed.t}-n${seed.n}.png`;
       a.click();
       setTimeout(() => URL.revokeObjectURL(a.href), 60000);
     }, 'image/png');
+  });
+
+  // r, the view and the start in a few words, for the caption, the saved
+  // picture and a share.
+  const caption = (v) => `r = ${v.r}, azimuth ${v.az}°, elevation ${v.el}°`;
+
+  // What follows the view once it stands still: the field for r, the
+  // caption, the embed code.
+  function showView(v, url) {
+    if (document.activeElement !== $('r-now'))
+      $('r-now').value = String(v.r);
+    $('r-slide').value = String(v.r);
+    $('caption-text').textContent = caption(v);
+    $('caption-link').textContent = url.href;
+    $('embed-code').value = embedCode(url);
+  }
+
+  // Another r, at the same view and from the same start: the program
+  // starts again from the address, as a link would start it.
+  function setR(text) {
+    const url = viewUrl(view());
+    url.searchParams.set('r', pointed(text));
+    location.replace(url);
+  }
+  $('r-set').addEventListener('submit', (e) => {
+    e.preventDefault();
+    setR($('r-now').value);
+  });
+  $('r-slide').addEventListener('input', () => { $('r-now').value = $('r-slide').value; });
+  $('r-slide').addEventListener('change', () => setR($('r-slide').value));
+  for (const b of document.querySelectorAll('#presets [data-r]'))
+    b.addEventListener('click', () => setR(b.dataset.r));
+
+  // The view's link: the share sheet where the browser has one (a phone,
+  // the installed app), else copied, and said either way.
+  async function share() {
+    const v = view(), url = viewUrl(v).href;
+    if (navigator.share) {
+      try {
+        await navigator.share({ title: 'lorenz', text: caption(v), url });
+        return;
+      } catch (e) {
+        if (e.name === 'AbortError')
+          return;
+      }
+    }
+    try {
+      await navigator.clipboard.writeText(url);
+      $('shared').textContent = `Link copied: ${url}`;
+    } catch (e) {
+      $('shared').textContent = `Copy this link: ${url}`;
+    }
+  }
+  $('share').addEventListener('click', share);
+
+  // A frame for a course page that shows this view and allows full screen.
+  const embedCode = (url) => `<iframe src="${url.href.replace(/&/g, '&amp;').replace(/"/g, '&quot;')}" ` +
+    'title="lorenz: the Lorenz attractor" width="840" height="720" allow="fullscreen" style="border: 0"></iframe>';
+  $('embed').addEventListener('click', () => {
+    const open = $('embed-box').hidden;
+    $('embed-box').hidden = !open;
+    $('embed').setAttribute('aria-expanded', String(open));
+  });
+  $('embed-copy').addEventListener('click', async () => {
+    $('embed-code').select();
+    try {
+      await navigator.clipboard.writeText($('embed-code').value);
+      $('shared').textContent = 'The embed code is copied.';
+    } catch (e) {
+      $('shared').textContent = 'The embed code is selected: copy it with your browser.';
+    }
+  });
+  $('fold').addEventListener('click', () => {
+    const folded = $('caption').classList.toggle('folded');
+    $('fold').setAttribute('aria-pressed', String(folded));
   });
 
   // A drag of one pointer turns the picture as the arrow keys do, a press
@@ -460,14 +566,18 @@
     });
   }
 
-  // Start again asks for r, whatever the address gave last time.
-  $('again').addEventListener('click', () => {
+  // Start again brings back the picture that the address keeps (r, the
+  // view, the start); where none was drawn, or for another r, it asks for r.
+  function askAgain() {
     const url = new URL(location.href);
     url.search = '';
     location.assign(url);
-  });
+  }
+  $('again').addEventListener('click', () => (root.classList.contains('drawn') ? location.reload() : askAgain()));
+  $('another').addEventListener('click', askAgain);
 
-  // The view the address asks for, or the reason it is refused.
+  // The view and start the address asks for, or the reason it is refused.
+  // Without t, the start is the clock's second now, as the program's own.
   function askedView() {
     const asked = {};
     for (const [key, a] of Object.entries(ANGLES)) {
@@ -479,6 +589,17 @@
       const n = /^[+-]?\d{1,3}$/.test(text.trim()) ? Number(text) : NaN;
       if (!(n >= a.min && n <= a.max))
         return `${key}=${text} is refused: the ${a.name} is a whole number of degrees from ${a.min} to ${a.max}.`;
+      asked[key] = n;
+    }
+    asked.t = Math.floor(Date.now() / 1000);
+    asked.n = 0;
+    for (const [key, s] of Object.entries(STARTS)) {
+      if (!params.has(key))
+        continue;
+      const text = params.get(key);
+      const n = /^\d{1,10}$/.test(text) ? Number(text) : NaN;
+      if (!(n <= s.max))
+        return `${key}=${text} is refused: the ${s.name} is ${s.what} from 0 to ${s.max}.`;
       asked[key] = n;
     }
     return asked;
@@ -550,7 +671,8 @@
     state.refused = asked;
     stop(asked);
   } else {
-    if (asked.az !== AZ0 || asked.el !== EL0)
+    seed = asked;
+    if (asked.az !== AZ0 || asked.el !== EL0 || asked.n)
       goal = asked;
     if (!params.has('r')) {
       focusOn(field);

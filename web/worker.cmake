@@ -4,6 +4,9 @@
 # change to any of them is a new worker. cmake -DPAGE=... -DTEMPLATE=... -P worker.cmake
 file(GLOB files RELATIVE ${PAGE} ${PAGE}/*)
 list(REMOVE_ITEM files sw.js)
+# The install dialog's screenshots are the browser's to fetch, never the
+# page's: no reason to keep 1.5 MB of them offline.
+list(FILTER files EXCLUDE REGEX "^screenshot-")
 list(SORT files)
 set(sums "")
 set(entries "")

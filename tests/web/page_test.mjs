@@ -14,7 +14,7 @@ import { createHash } from 'node:crypto';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { DESKTOP, HELP, PIXELS_JS, PROMPT, TITLE, SEED, compare, decodePng, draws, expected, idle, launch, open, pixels,
-  serve, state, workerFiles, workerFor, workerVersion } from './support.mjs';
+  kept, pngTexts, serve, state, workerFiles, workerFor, workerVersion } from './support.mjs';
 
 const BROWSER = process.env.LORENZ_BROWSER;
 const DIR = process.env.LORENZ_WEB_DIR;
@@ -23,6 +23,7 @@ const GROUP = process.env.LORENZ_GROUP;
 const HEADER = process.env.LORENZ_WEB_HEADER;  // the strict host's header that the build wrote
 const TH0 = 10, PH0 = 30;  // the start view
 const STEP = 4;  // CSS px of a drag for one degree
+const START = `&t=${SEED}&n=0`;  // the start that the address keeps: the clock's second, no new orbit
 const REST = 200;  // ms a finger rests before it lifts, so that a drag ends without a fling
 
 // Emulated screens: puppeteer's Firefox takes a size but no touch.
@@ -393,7 +394,7 @@ const groups = {
       assert.equal(s.title, TITLE);
       const changes = await page.evaluate(() => window.consoleChanges);
       assert.ok(changes >= 1 && changes <= 4, `${changes} changes for 4 lines`);
-      await address(page, '?r=28&az=30&el=10');
+      await address(page, `?r=28&az=30&el=10${START}`);
       await finished(page);
     });
     test('blank lines are skipped and the value on a later line is taken', async () => {
@@ -403,7 +404,7 @@ const groups = {
         await page.type('#r-field', line), await page.keyboard.press('Enter');
       await shows(page, 99.96, draws(SEED).next().value, TH0, PH0, 'first frame after blank lines');
       assert.equal((await state(page)).console, `${PROMPT}\n   \n 99.96 \nr =  99.960\n${HELP}`);
-      await address(page, '?r=99.96&az=30&el=10');
+      await address(page, `?r=99.96&az=30&el=10${START}`);
       await finished(page);
     });
     test('a long line wraps in the console and its first 15 characters are r', async () => {
@@ -415,7 +416,7 @@ const groups = {
       await shows(page, 28, draws(SEED).next().value, TH0, PH0, 'first frame after a long line');
       const look = await page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
       assert.ok(look[0] <= look[1], `the page is ${look[0]} px wide in a window of ${look[1]}`);
-      await address(page, `?r=28${'x'.repeat(13)}&az=30&el=10`);
+      await address(page, `?r=28${'x'.repeat(13)}&az=30&el=10${START}`);
       await finished(page);
     });
     test('the field refuses as the address does', async () => {
@@ -484,7 +485,7 @@ const groups = {
       test(`?r=${r}&az=${az}&el=${el} shows that view`, async () => {
         const page = await open(browser, `${server.origin}/index.html?r=${r}&az=${az}&el=${el}`);
         await shows(page, r, draws(SEED).next().value, el, az, 'the view of the address');
-        await address(page, `?r=${r}&az=${az}&el=${el}`);
+        await address(page, `?r=${r}&az=${az}&el=${el}${START}`);
         await finished(page);
       });
     }
@@ -494,11 +495,11 @@ const groups = {
       await page.type('#r-field', '28');
       await page.keyboard.press('Enter');
       await shows(page, 28, draws(SEED).next().value, 0, PH0, 'the view after the field');
-      await address(page, '?el=0&r=28&az=30');
+      await address(page, `?el=0&r=28&az=30${START}`);
       await finished(page);
     });
     const refused = [['az', '400'], ['az', '-361'], ['az', '1.5'], ['el', '-1'], ['el', '91'], ['el', 'ten'], ['az', ''],
-      ['el', '1e1']];
+      ['el', '1e1'], ['t', 'abc'], ['t', '-1'], ['t', '2147483648'], ['t', '1.5'], ['n', '10001'], ['n', ''], ['n', '-1']];
     for (const [key, value] of refused) {
       test(`${key}=${value} is refused, named, and nothing starts`, async () => {
         const page = await open(browser, `${server.origin}/index.html?r=28&${key}=${value}`);
@@ -521,9 +522,9 @@ const groups = {
       await press(page, 'ArrowLeft', 3);
       await press(page, 'ArrowUp', 2);
       await shows(page, 28, k, TH0 - 2, PH0 + 3, 'Left x 3, Up x 2');
-      await address(page, '?r=28&az=33&el=8');
+      await address(page, `?r=28&az=33&el=8${START}`);
       await press(page, 'ArrowRight', 10);
-      await address(page, '?r=28&az=23&el=8');
+      await address(page, `?r=28&az=23&el=8${START}`);
       assert.equal(await page.evaluate(() => history.length), entries);
       await finished(page);
     });
@@ -558,10 +559,18 @@ const groups = {
       const { page, k } = await started(28);
       await press(page, 'ArrowLeft', 3);
       await shows(page, 28, k, TH0, PH0 + 3, 'Left x 3');
+      // The blob is read where the page makes its address: the page's
+      // policy allows it no fetch.
       await page.evaluate(() => {
         window.saved = null;
+        const blobs = new Map(), made = URL.createObjectURL;
+        URL.createObjectURL = (blob) => {
+          const url = made(blob);
+          blobs.set(url, blob);
+          return url;
+        };
         HTMLAnchorElement.prototype.click = function () {
-          fetch(this.href).then((r) => r.arrayBuffer()).then((b) => {
+          blobs.get(this.href).arrayBuffer().then((b) => {
             let s = '';
             for (const c of new Uint8Array(b))
               s += String.fromCharCode(c);
@@ -572,32 +581,46 @@ const groups = {
       await page.click('#save');
       await page.waitForFunction(() => window.saved !== null);
       const saved = await page.evaluate(() => window.saved);
-      assert.equal(saved.name, 'lorenz-r28-az33-el10.png');
-      const png = decodePng(Buffer.from(saved.png, 'base64'));
+      assert.equal(saved.name, `lorenz-r28-az33-el10-t${SEED}-n0.png`);
+      const bytes = Buffer.from(saved.png, 'base64'), png = decodePng(bytes);
+      const texts = pngTexts(bytes);
+      assert.deepEqual(Object.keys(texts), ['Title', 'Description', 'URL']);
+      assert.equal(texts.Title, 'lorenz: r = 28, azimuth 33°, elevation 10°');
+      assert.match(texts.Description, /^r = 28, seen from azimuth 33° and elevation 10°\. The orbit never repeats/);
+      assert.equal(texts.URL, `${server.origin}/index.html?r=28&az=33&el=10${START}`);
       assert.deepEqual([png.width, png.height], [800, 600]);
       assert.equal(compare(expected(TOOL, 28, k, TH0, PH0 + 3), png.rgb), '', 'the saved picture');
       assert.equal(compare(await pixels(page), png.rgb), '', 'the saved picture against the canvas');
       await finished(page);
     });
     const touch = BROWSER === 'chromium';
-    test(`End ${touch ? 'by touch' : 'by click'} ends with status 0; Start again takes another r`, async () => {
-      const { page } = await started(28, undefined, touch ? PHONE : DESKTOP);
+    test(`End ${touch ? 'by touch' : 'by click'} ends with status 0; Start again brings the picture back, Another r asks`, async () => {
+      const { page, gen } = await started(28, undefined, touch ? PHONE : DESKTOP);
       const tap = async (selector) => {
         if (!touch)
           return page.click(selector);
         return page.touchscreen.tap(...await centre(page, selector));
       };
-      await tap('[aria-label="End"]');
-      await page.waitForFunction(() => window.lorenzPage.status !== null);
+      const end = async () => {
+        await tap('[aria-label="End"]');
+        await page.waitForFunction(() => window.lorenzPage.status !== null);
+      };
+      await press(page, 'ArrowLeft', 2);
+      await press(page, 'r');
+      await end();
       const s = await state(page);
       assert.equal(s.status, 0);
       assert.ok(s.console.endsWith(`${HELP}lorenz ended (status 0)\n`), s.console);
       assert.equal(await shown(page, '#controls'), false);
+      assert.equal(await page.evaluate(() => location.search), `?r=28&az=32&el=10&t=${SEED}&n=1`, 'the address keeps it all');
       await Promise.all([page.waitForNavigation(), tap('#again')]);
+      await shows(page, 28, gen.next().value, TH0, PH0 + 2, 'the same picture after Start again');
+      await end();
+      await Promise.all([page.waitForNavigation(), tap('#another')]);
       await page.waitForSelector('#r-field');
       await page.type('#r-field', '99.96');
       await page.keyboard.press('Enter');
-      await shows(page, 99.96, draws(SEED).next().value, TH0, PH0, 'the other r after Start again');
+      await shows(page, 99.96, draws(SEED).next().value, TH0, PH0, 'the other r after Another r');
       await finished(page);
     });
     // The picture's box is the largest 4:3 that fits the window.
@@ -625,6 +648,13 @@ const groups = {
       assert.equal(await shown(page, '#controls'), true);
       await press(page, 'ArrowLeft', 2);
       await shows(page, 28, k, TH0, PH0 + 2, 'Left x 2 in full screen');
+      // What the picture is, with it; a tap folds it away.
+      await page.waitForFunction(() => document.getElementById('caption-text').textContent.includes('32'));
+      assert.equal(await words(page, '#caption-text'), 'r = 28, azimuth 32°, elevation 10°');
+      await page.click('#fold');
+      assert.equal(await shown(page, '#caption'), false, 'folded');
+      await page.click('#fold');
+      assert.equal(await shown(page, '#caption'), true, 'unfolded');
       await press(page, 'Escape');
       await untilFull(page, false);
       await press(page, 'ArrowLeft');
@@ -680,14 +710,14 @@ const groups = {
   // The app: its folder, installable, the saved release first whatever the
   // network answers, and a new release only whole, when the person takes it.
   app() {
-    test('the page\'s folder holds the page alone, and its worker keeps all of it, each file with its SHA-256', () => {
+    test('the page\'s folder holds the page alone, and its worker keeps all of it but the screenshots, each file with its SHA-256', () => {
       const files = readdirSync(DIR).sort();
       assert.deepEqual(files, ['index.html', 'lorenz-192.png', 'lorenz-512.png', 'lorenz-maskable-512.png',
-        'lorenz.png', 'manifest.webmanifest', 'sw.js']);
+        'lorenz.png', 'manifest.webmanifest', 'screenshot-narrow.png', 'screenshot-wide.png', 'sw.js']);
       const sw = readFileSync(path.join(DIR, 'sw.js'), 'utf8');
-      const kept = workerFiles(sw);
-      assert.deepEqual(Object.keys(kept), files.filter((f) => f !== 'sw.js'));
-      for (const [name, sum] of Object.entries(kept))
+      const saved = workerFiles(sw);
+      assert.deepEqual(Object.keys(saved), files.filter(kept));
+      for (const [name, sum] of Object.entries(saved))
         assert.equal(sum, createHash('sha256').update(readFileSync(path.join(DIR, name))).digest('hex'), name);
       assert.equal(workerFor(DIR), sw, 'the tests make a release\'s worker as the build does');
     });
@@ -716,6 +746,14 @@ const groups = {
           assert.equal(`${png.width}x${png.height}`, icon.sizes, icon.src);
         }
         assert.equal(await page.$eval('link[rel="apple-touch-icon"]', (l) => l.getAttribute('href')), 'lorenz-192.png');
+        // The install dialog's pictures, wide and narrow, and the presets
+        // as shortcuts.
+        assert.deepEqual(m.screenshots.map((s) => s.form_factor), ['wide', 'narrow']);
+        assert.deepEqual(m.shortcuts.map((s) => s.url), ['19.99', '24.74', '28', '99.96', '150'].map((r) => `index.html?r=${r}`));
+        for (const image of [...m.screenshots, ...m.shortcuts.flatMap((s) => s.icons)]) {
+          const png = decodePng(readFileSync(path.join(DIR, image.src)));
+          assert.equal(`${png.width}x${png.height}`, image.sizes, image.src);
+        }
         await finished(page);
       });
     }
@@ -870,7 +908,7 @@ const groups = {
         await shows(page, 99.96, draws(SEED).next().value, TH0, PH0, 'first frame');
         assert.ok((await state(page)).console.endsWith(`r =  99.960\n${HELP}`));
         assert.equal(await page.$eval('#read-as', (e) => e.textContent), '', 'nothing to add to the echo');
-        await address(page, '?r=99.96&az=30&el=10');
+        await address(page, `?r=99.96&az=30&el=10${START}`);
         await finished(page);
       });
     }
@@ -1082,6 +1120,114 @@ const groups = {
         }
       });
     }
+  },
+
+  // A lesson: r changed without ending, one orbit from one link, the link
+  // shared and embedded, the picture printed.
+  lesson() {
+    const changes = [
+      ['the field, with a comma', async (page) => {
+        await page.$eval('#r-now', (f) => { f.value = ''; });
+        await page.type('#r-now', '99,96');
+        await page.keyboard.press('Enter');
+      }, 99.96],
+      ['a preset', (page) => page.click('#presets [data-r="150"]'), 150],
+      ['the slider', (page) => page.$eval('#r-slide', (s) => {
+        s.value = '24.74';
+        s.dispatchEvent(new Event('change'));
+      }), 24.74],
+    ];
+    for (const [how, change, r] of changes) {
+      test(`r changed by ${how} while it runs keeps the view and the start`, async () => {
+        const { page, gen } = await started(28);
+        await press(page, 'ArrowLeft', 3);
+        await press(page, 'R');
+        const k = gen.next().value;
+        await shows(page, 28, k, TH0, PH0 + 3, 'Left x 3, R');
+        await address(page, `?r=28&az=33&el=10&t=${SEED}&n=1`);
+        await Promise.all([page.waitForNavigation(), change(page)]);
+        await shows(page, r, k, TH0, PH0 + 3, `r = ${r} at the same view, from the same start`);
+        await address(page, `?r=${r}&az=33&el=10&t=${SEED}&n=1`);
+        assert.equal(await page.$eval('#r-now', (f) => f.value), String(r));
+        await finished(page);
+      });
+    }
+    test('a link with t and n draws that orbit; R raises n and draws the next', async () => {
+      const t = 1765432101, gen = draws(t);
+      const page = await open(browser, `${server.origin}/index.html?r=99.96&az=30&el=10&t=${t}&n=2`);
+      gen.next();
+      gen.next();
+      await shows(page, 99.96, gen.next().value, TH0, PH0, 'n = 2');
+      await press(page, 'r');
+      await shows(page, 99.96, gen.next().value, TH0, PH0, 'R');
+      await address(page, `?r=99.96&az=30&el=10&t=${t}&n=3`);
+      await finished(page);
+    });
+    const shareSheet = (page) => page.evaluateOnNewDocument(() => {
+      window.sheets = [];
+      navigator.share = async (data) => { window.sheets.push(data); };
+    });
+    test('Share opens the share sheet where there is one, with the whole link', async () => {
+      const page = await open(browser, `${server.origin}/index.html?r=28`, DESKTOP, shareSheet);
+      await idle(page);
+      await press(page, 'ArrowUp');
+      await address(page, `?r=28&az=30&el=9${START}`);
+      await page.click('#share');
+      await page.waitForFunction(() => window.sheets.length > 0);
+      assert.deepEqual(await page.evaluate(() => window.sheets), [{ title: 'lorenz', text: 'r = 28, azimuth 30°, elevation 9°',
+        url: `${server.origin}/index.html?r=28&az=30&el=9${START}` }]);
+      await finished(page);
+    });
+    if (BROWSER === 'chromium') {
+      test('Share copies the whole link where there is no share sheet, and says so', async () => {
+        const { page } = await started(28);
+        await browser.defaultBrowserContext().overridePermissions(server.origin, ['clipboard-read', 'clipboard-write',
+          'clipboard-sanitized-write']);
+        await page.evaluate(() => { delete Navigator.prototype.share; });
+        await page.click('#share');
+        await page.waitForFunction(() => document.getElementById('shared').textContent !== '');
+        const link = `${server.origin}/index.html?r=28&az=30&el=10${START}`;
+        assert.equal(await page.evaluate(() => navigator.clipboard.readText()), link);
+        assert.equal(await words(page, '#shared'), `Link copied: ${link}`);
+        await finished(page);
+      });
+      test('printed: one page, the picture and its caption with the link, no button', async () => {
+        const { page } = await started(28);
+        await page.emulateMediaType('print');
+        const look = await page.evaluate(() => ({
+          buttons: [...document.querySelectorAll('button, input')].filter((b) => b.getClientRects().length > 0).length,
+          picture: document.getElementById('screen').getClientRects().length > 0,
+          caption: document.getElementById('caption').innerText }));
+        const link = `${server.origin}/index.html?r=28&az=30&el=10${START}`;
+        assert.deepEqual(look, { buttons: 0, picture: true, caption: `r = 28, azimuth 30°, elevation 10°\n${link}` });
+        const pdf = Buffer.from(await page.pdf({ format: 'A4' })).toString('latin1');
+        assert.deepEqual(pdf.match(/\/Count\s*\d+/g), ['/Count 1'], 'the pages');
+        await finished(page);
+      });
+    }
+    test('the embed code, pasted into a page on another origin, draws the view there, full screen allowed', async () => {
+      const { page, k } = await started(28);
+      await press(page, 'ArrowLeft');
+      await shows(page, 28, k, TH0, PH0 + 1, 'Left');
+      await page.click('#embed');
+      await page.waitForFunction(() => document.getElementById('embed-code').value.includes('az=31'));
+      const code = await page.$eval('#embed-code', (t) => t.value);
+      assert.match(code, /^<iframe src="[^"]+" title="lorenz: the Lorenz attractor" width="840" height="720" allow="fullscreen"/);
+      await finished(page);
+      const course = await serve(DIR, { '/course.html': `<!DOCTYPE html><title>A course</title><link rel="icon" href="data:,">
+${code}` });
+      try {
+        const outer = await open(browser, `${course.origin}/course.html`, { width: 1000, height: 900 });
+        const inner = await (await outer.$('iframe')).contentFrame();
+        await inner.waitForFunction(() => window.lorenzPage && window.lorenzPage.idle && window.lorenzPage.frames > 1);
+        const got = Buffer.from(await inner.evaluate(PIXELS_JS), 'base64');
+        assert.equal(compare(expected(TOOL, 28, k, TH0, PH0 + 1), got), '', 'the embedded view');
+        assert.equal(await inner.evaluate(() => document.fullscreenEnabled), true);
+        await finished(outer);
+      } finally {
+        await course.close();
+      }
+    });
   },
 
   file() {

@@ -79,9 +79,10 @@ export function workerFiles(sw) {
 
 // The sw.js of a release of the files in dir, made from dir's own sw.js as
 // the build makes it (web/worker.cmake): each file's SHA-256, and a version
-// made from them all.
+// made from them all. The install dialog's screenshots are not kept.
+export const kept = (f) => f !== 'sw.js' && !f.startsWith('screenshot-');
 export function workerFor(dir) {
-  const names = readdirSync(dir).filter((f) => f !== 'sw.js').sort();
+  const names = readdirSync(dir).filter(kept).sort();
   const sums = names.map((f) => [f, sha256(readFileSync(path.join(dir, f)))]);
   const version = sha256(sums.map(([f, sum]) => `${f} ${sum}\n`).join('')).slice(0, 16);
   const list = sums.map(([f, sum]) => `  '${f}': '${sum}',\n`).join('');
@@ -215,6 +216,20 @@ export function compare(want, got) {
     rmSync(gotFile, { force: true });
     rmSync(wantFile, { force: true });
   }
+}
+
+// The tEXt chunks of a PNG, { keyword: text }, in their order.
+export function pngTexts(png) {
+  const texts = {};
+  for (let at = 8; at < png.length;) {
+    const length = png.readUInt32BE(at);
+    if (png.toString('latin1', at + 4, at + 8) === 'tEXt') {
+      const [keyword, text] = png.toString('latin1', at + 8, at + 8 + length).split('\0');
+      texts[keyword] = text;
+    }
+    at += 12 + length;
+  }
+  return texts;
 }
 
 // The RGB bytes of a PNG of 8-bit RGB or RGBA, not interlaced, as the
