@@ -49,6 +49,15 @@ for (const r of [28, 99.96])
 
 test('a decimal comma in the address draws r = 99.96', () => started(99.96, '99,96'));
 
+test('a link with t and n draws that orbit', async () => {
+  const t = 1765432101, gen = draws(t);
+  await browser.go(`${server.origin}/clocked.html?r=99.96&az=30&el=10&t=${t}&n=2`);
+  await browser.until('window.lorenzPage && window.lorenzPage.frames > 0');
+  gen.next();
+  gen.next();
+  await shows(99.96, gen.next().value, TH0, PH0, 't and n');
+});
+
 test('arrow keys and R', async () => {
   const { gen, k } = await started(28);
   await browser.keys(LEFT.repeat(3) + UP.repeat(2));
