@@ -93,8 +93,8 @@ hash_source("\n${program_js}" hash)
 string(APPEND script_hashes " ${hash}")
 
 # What the page uses and nothing more: its inline parts, WebAssembly, its
-# own icons, manifest and worker.
-set(policy "default-src 'none'; script-src ${script_hashes} 'wasm-unsafe-eval'; style-src ${style_hash}; img-src 'self'; manifest-src 'self'; worker-src 'self'; base-uri 'none'; form-action 'none'")
+# own icons, manifest and worker, and itself in a frame (a comparison).
+set(policy "default-src 'none'; script-src ${script_hashes} 'wasm-unsafe-eval'; style-src ${style_hash}; img-src 'self'; manifest-src 'self'; worker-src 'self'; frame-src 'self'; base-uri 'none'; form-action 'none'")
 put("@CONTENT_SECURITY_POLICY@" "${policy}")
 file(WRITE ${OUT} "${page}")
 

@@ -37,6 +37,10 @@
   // clicked or tapped, and offers itself in a new tab where the frame
   // withholds full screen or downloads.
   const FRAMED = window.self !== window.top;
+  // The second picture of a comparison (?r=28&r2=99.96): this same page in
+  // a frame of the first, its own instance of the program, turned by the
+  // first's keys, buttons and drags, and passing its own to the first.
+  const TWIN = new URLSearchParams(location.search).has('twin') && FRAMED;
 
   const params = new URLSearchParams(location.search);
   const root = document.documentElement;
@@ -108,7 +112,18 @@
     run(() => deliver(k, c));
   }
 
+  // An event for the program, and for the picture beside it; the second
+  // picture of a comparison hands its own to the first, which turns both.
   function post(kind, code) {
+    if (TWIN) {
+      parent.postMessage(['input', kind, code], location.origin);
+      return;
+    }
+    postHere(kind, code);
+    toTwin(kind, code);
+  }
+
+  function postHere(kind, code) {
     if (ended)
       return;
     if (kind === EV_KEY && (code === NEW_ORBIT || code === NEW_ORBIT + 32) && seed)
@@ -276,6 +291,8 @@
         readAs();
         if (goal)
           reach();
+        if (TWIN)
+          parent.postMessage(['ready'], location.origin);
         setTimeout(settleIn);
       }
       if (keyAt !== null)
@@ -666,12 +683,60 @@
     stop('lorenz did not start.');
   }
 
+  // Compare: the second picture at r2, from the same view and start, its
+  // events held back until its first frame.
+  let twin = null, twinReady = false;
+  const twinWaiting = [];
+  function toTwin(kind, code) {
+    if (!twin)
+      return;
+    if (twinReady)
+      twin.contentWindow.postMessage(['post', kind, code], location.origin);
+    else
+      twinWaiting.push([kind, code]);
+  }
+  function openTwin(asked) {
+    const r2 = pointed(params.get('r2')), url = new URL(location.href);
+    url.search = new URLSearchParams({ r: r2, az: asked.az, el: asked.el, t: asked.t, n: asked.n, twin: 1 });
+    twin = Object.assign(document.createElement('iframe'), { id: 'twin', src: url.href,
+      title: `The orbit at r = ${r2}, turned with the one beside it` });
+    canvas.after(twin);
+    root.classList.add('compare');
+  }
+  addEventListener('message', (e) => {
+    if (e.origin !== location.origin || !Array.isArray(e.data))
+      return;
+    const [what, kind, code] = e.data;
+    if (twin && e.source === twin.contentWindow && what === 'ready') {
+      twinReady = true;
+      for (const [k, c] of twinWaiting.splice(0))
+        toTwin(k, c);
+    } else if (twin && e.source === twin.contentWindow && what === 'input') {
+      post(kind, code);
+    } else if (TWIN && e.source === parent && what === 'post') {
+      postHere(kind, code);
+    }
+  });
+  $('compare-set').addEventListener('submit', (e) => {
+    e.preventDefault();
+    const url = viewUrl(view());
+    url.searchParams.set('r2', pointed($('r2-now').value));
+    location.replace(url);
+  });
+  $('compare-off').addEventListener('click', () => {
+    const url = viewUrl(view());
+    url.searchParams.delete('r2');
+    location.replace(url);
+  });
+
   const asked = askedView();
   if (typeof asked === 'string') {
     state.refused = asked;
     stop(asked);
   } else {
     seed = asked;
+    if (params.has('r2') && !TWIN)
+      openTwin(asked);
     if (asked.az !== AZ0 || asked.el !== EL0 || asked.n)
       goal = asked;
     if (!params.has('r')) {

@@ -1205,6 +1205,51 @@ const groups = {
         await finished(page);
       });
     }
+    // Both pictures of a comparison show the frames of their r at the view
+    // th, ph: the second once its own address has followed it.
+    async function both(page, twin, k, th, ph, what) {
+      await shows(page, 28, k, th, ph, what);
+      await twin.waitForFunction((s) => location.search.includes(s) && window.lorenzPage.idle, { timeout: 30000 },
+        `az=${ph}&el=${th}&`);
+      const got = Buffer.from(await twin.evaluate(PIXELS_JS), 'base64');
+      assert.equal(compare(expected(TOOL, 99.96, k, th, ph), got), '', `${what}: the second picture`);
+    }
+    const boxes = (page) => page.evaluate(() => ['screen', 'twin'].map((id) => {
+      const b = document.getElementById(id).getBoundingClientRect();
+      return { left: b.left, top: b.top, right: b.right, bottom: b.bottom, width: b.width };
+    }));
+    test('Compare: two pictures side by side, each exact for its r, turned together by keys, a button and a drag', async () => {
+      const page = await open(browser, `${server.origin}/index.html?r=28&r2=99.96`, { width: 1920, height: 1080 });
+      const k = draws(SEED).next().value;
+      const twin = await (await page.waitForSelector('#twin')).contentFrame();
+      await both(page, twin, k, TH0, PH0, 'first frames');
+      const [one, two] = await boxes(page);
+      assert.ok(one.top === two.top && two.left >= one.right && one.width === 800 && two.width === 800, JSON.stringify([one, two]));
+      await press(page, 'ArrowLeft', 2);
+      await both(page, twin, k, TH0, PH0 + 2, 'Left x 2');
+      await page.click('[aria-label="Tilt up"]');
+      await both(page, twin, k, TH0 - 1, PH0 + 2, 'Tilt up');
+      // A drag over the second picture turns both too.
+      const [x, y] = [two.left + 400, two.top + 300];
+      await page.mouse.move(x, y);
+      await page.mouse.down();
+      await page.mouse.move(x - 20, y, { steps: 4 });
+      await page.mouse.up();
+      await both(page, twin, k, TH0 - 1, PH0 + 7, 'a drag over the second picture');
+      await address(page, `?r=28&r2=99.96&az=37&el=9${START}`);
+      await finished(page);
+    });
+    if (BROWSER === 'chromium') {
+      test('Compare on a phone held upright: one picture above the other', async () => {
+        const page = await open(browser, `${server.origin}/index.html?r=28&r2=99.96`, PHONE);
+        const k = draws(SEED).next().value;
+        const twin = await (await page.waitForSelector('#twin')).contentFrame();
+        await both(page, twin, k, TH0, PH0, 'first frames');
+        const [one, two] = await boxes(page);
+        assert.ok(two.top >= one.bottom && one.width >= 380 && two.width === one.width, JSON.stringify([one, two]));
+        await finished(page);
+      });
+    }
     test('the embed code, pasted into a page on another origin, draws the view there, full screen allowed', async () => {
       const { page, k } = await started(28);
       await press(page, 'ArrowLeft');
