@@ -81,5 +81,5 @@ shot r150 150
 
 bash scripts/web.sh --no-tests >/dev/null
 need_puppeteer
-node tests/web/picture.mjs "$PWD/build/web/page" docs/web.png docs/web-phone.png docs/web-app.png
-echo "docs/web.png, docs/web-phone.png, docs/web-app.png: the page at r = 28 on a desktop, on a phone, installed on a phone held sideways"
+node tests/web/picture.mjs "$PWD/build/web/page" docs/web.png docs/web-phone.png docs/web-app.png docs/web-compare.png
+echo "docs/web.png, docs/web-phone.png, docs/web-app.png, docs/web-compare.png: the page at r = 28 on a desktop, on a phone, installed on a phone held sideways; Compare at r = 28 and 99.96"

@@ -94,7 +94,9 @@ string(APPEND script_hashes " ${hash}")
 
 # What the page uses and nothing more: its inline parts, WebAssembly, its
 # own icons, manifest and worker, and itself in a frame (a comparison).
-set(policy "default-src 'none'; script-src ${script_hashes} 'wasm-unsafe-eval'; style-src ${style_hash}; img-src 'self'; manifest-src 'self'; worker-src 'self'; frame-src 'self'; base-uri 'none'; form-action 'none'")
+# Requests to its own site are allowed too: the page makes none, but the
+# tools that check a site make theirs in the page (Lighthouse's robots.txt).
+set(policy "default-src 'none'; script-src ${script_hashes} 'wasm-unsafe-eval'; style-src ${style_hash}; img-src 'self'; manifest-src 'self'; worker-src 'self'; frame-src 'self'; connect-src 'self'; base-uri 'none'; form-action 'none'")
 put("@CONTENT_SECURITY_POLICY@" "${policy}")
 file(WRITE ${OUT} "${page}")
 

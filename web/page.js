@@ -641,7 +641,10 @@
   // person reloads into it, so this page never runs half of each. A first
   // visit (no worker yet) has nothing to announce.
   function watch(registration) {
-    const ready = (worker) => worker && worker.state === 'installed' && navigator.serviceWorker.controller;
+    // Whether a release ran this page when it loaded: the first worker may
+    // claim the page before the page hears that it is installed.
+    const before = navigator.serviceWorker.controller;
+    const ready = (worker) => worker && worker.state === 'installed' && before && worker !== before;
     if (ready(registration.waiting))
       announce(registration.waiting);
     registration.addEventListener('updatefound', () => {

@@ -955,7 +955,7 @@ const groups = {
         assert.match(await inner.$eval('#frame-note', (e) => e.textContent), /^This frame does not allow full screen/);
         await inner.waitForFunction(() => document.getElementById('view-link').href.includes('az=31'));
         const link = await inner.$eval('#view-link', (a) => [a.href, a.target, a.getClientRects().length > 0]);
-        assert.deepEqual(link, [`${server.origin}/index.html?r=28&az=31&el=10`, '_blank', true]);
+        assert.deepEqual(link, [`${server.origin}/index.html?r=28&az=31&el=10${START}`, '_blank', true]);
         await inner.click('#save');
         assert.match(await inner.$eval('#frame-note', (e) => e.textContent), /^If nothing was saved, this frame does not allow downloads/);
         await finished(page);
@@ -1080,43 +1080,61 @@ const groups = {
       return page.evaluate(async () => (await window.axe.run(document, { runOnly: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] }))
         .violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
     };
-    // Every control's ring when the keyboard reaches it: its width, and its
-    // contrast with the page.
+    // Every control's ring as the keyboard reaches it with Tab: its width,
+    // and its contrast with the page. Chromium's: headless Firefox, driven
+    // over BiDi, shows no ring on some controls reached by Tab after a
+    // click, whatever their style.
     const rings = async (page) => {
-      await press(page, 'Shift');
-      const looks = await page.evaluate(() => [...document.querySelectorAll('button, input, a')]
-        .filter((e) => e.getClientRects().length > 0).map((e) => {
-          e.focus();
-          const s = getComputedStyle(e);
-          return { id: e.id || e.textContent, width: parseFloat(s.outlineWidth), style: s.outlineStyle, colour: s.outlineColor,
-            page: getComputedStyle(document.body).backgroundColor };
-        }));
-      assert.ok(looks.length > 0);
-      for (const l of looks) {
+      if (BROWSER !== 'chromium')
+        return;
+      const controls = await page.$$eval('button, input, a', (all) => all.filter((e) => e.getClientRects().length > 0)
+        .map((e) => e.id || e.textContent.trim()));
+      const seen = new Map();
+      for (let i = 0; i < controls.length + 3; i++) {
+        await page.keyboard.press('Tab');
+        const look = await page.evaluate(() => {
+          const e = document.activeElement, s = getComputedStyle(e);
+          return e.matches('button, input, a') && { id: e.id || e.textContent.trim(), width: parseFloat(s.outlineWidth),
+            style: s.outlineStyle, colour: s.outlineColor, page: getComputedStyle(document.body).backgroundColor };
+        });
+        if (look && !seen.has(look.id))  // the first round only: focus coming back from the browser's own is no Tab
+          seen.set(look.id, look);
+      }
+      assert.deepEqual([...seen.keys()].sort(), [...controls].sort(), 'Tab reaches every control');
+      for (const l of seen.values()) {
         assert.ok(l.style !== 'none' && l.width >= 2, `${l.id}: a ring of ${l.width} px, ${l.style}`);
         assert.ok(contrast(l.colour, l.page) >= 3, `${l.id}: ${l.colour} on ${l.page}`);
       }
     };
     for (const scheme of ['light', 'dark']) {
       test(`${scheme}: the page in its scheme, no accessibility violation, a clear ring on every control`, async () => {
-        const emulate = (p) => p.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
-        for (const search of ['?r=28', '']) {
-          const page = await open(browser, `${server.origin}/index.html${search}`, DESKTOP, emulate);
-          if (search)
-            await idle(page);
-          else
-            await page.waitForFunction((p) => document.getElementById('console').textContent === p, {}, PROMPT);
-          const back = await page.evaluate(() => getComputedStyle(document.body).backgroundColor);
-          assert.equal(contrast(back, 'rgb(0, 0, 0)') < 2, scheme === 'dark', `the page's ${back} around the black picture`);
-          assert.deepEqual(await axe(page), [], `index.html${search}`);
-          await rings(page);
-          if (search) {
-            await page.click('[aria-label="End"]');
-            await page.waitForFunction(() => window.lorenzPage.status !== null);
-            assert.deepEqual(await axe(page), [], 'ended');
+        // Chromium emulates the scheme for a page; Firefox takes it from a
+        // preference of its own (0 dark, 1 light), so it gets a browser of
+        // its own.
+        const firefox = BROWSER === 'firefox'
+          ? await launch('firefox', { 'layout.css.prefers-color-scheme.content-override': scheme === 'dark' ? 0 : 1 }) : null;
+        const emulate = (p) => (firefox ? null : p.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]));
+        try {
+          for (const search of ['?r=28', '']) {
+            const page = await open(firefox || browser, `${server.origin}/index.html${search}`, DESKTOP, emulate);
+            if (search)
+              await idle(page);
+            else
+              await page.waitForFunction((p) => document.getElementById('console').textContent === p, {}, PROMPT);
+            const back = await page.evaluate(() => getComputedStyle(document.body).backgroundColor);
+            assert.equal(contrast(back, 'rgb(0, 0, 0)') < 2, scheme === 'dark', `the page's ${back} around the black picture`);
+            assert.deepEqual(await axe(page), [], `index.html${search}`);
             await rings(page);
+            if (search) {
+              await page.click('[aria-label="End"]');
+              await page.waitForFunction(() => window.lorenzPage.status !== null);
+              assert.deepEqual(await axe(page), [], 'ended');
+              await rings(page);
+            }
+            await finished(page);
           }
-          await finished(page);
+        } finally {
+          await firefox?.close();
         }
       });
     }

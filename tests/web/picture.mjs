@@ -2,10 +2,11 @@
 // by the page's clock, in headless Chromium: on a desktop, on a phone held
 // upright (emulated: 390 x 844 CSS px, three device pixels to one, touch),
 // and installed on a phone held sideways, where the app has the whole
-// screen: node picture.mjs PAGE_DIR DESKTOP.png PHONE.png APP.png
+// screen; and the two pictures of Compare at r = 28 and 99.96:
+// node picture.mjs PAGE_DIR DESKTOP.png PHONE.png APP.png COMPARE.png
 import { idle, launch, open, serve } from './support.mjs';
 
-const [dir, desktop, phone, app] = process.argv.slice(2);
+const [dir, desktop, phone, app, both] = process.argv.slice(2);
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const SCREENS = [[desktop, { width: 840, height: 1040 }], [phone, PHONE], [app, { ...PHONE, width: 844, height: 390 }]];
 const browser = await launch('chromium');
@@ -18,6 +19,13 @@ try {
     await page.screenshot({ path: out });
     await page.close();
   }
+  const page = await open(browser, `${server.origin}/index.html?r=28&r2=99.96`, { width: 1640, height: 1000 });
+  await idle(page);
+  const twin = await (await page.$('#twin')).contentFrame();
+  await twin.waitForFunction(() => window.lorenzPage && window.lorenzPage.frames > 0 && window.lorenzPage.idle);
+  await page.evaluate(() => document.activeElement.blur());
+  await (await page.$('#stage')).screenshot({ path: both });
+  await page.close();
 } finally {
   await browser.close();
   await server.close();

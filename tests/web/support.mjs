@@ -96,11 +96,12 @@ export const workerVersion = (sw) => sw.match(/^const VERSION = '(\w+)'/m)[1];
 
 // Debian's chromium or firefox-esr, headless, in a profile of its own and
 // with nothing fetched in the background.
-export async function launch(browser) {
+// prefs: Firefox's preferences besides.
+export async function launch(browser, prefs = {}) {
   const profile = mkdtempSync(path.join(tmpdir(), 'lorenz-web-'));
   const options = browser === 'firefox'
     ? { browser: 'firefox', executablePath: '/usr/bin/firefox-esr', userDataDir: profile,
-        extraPrefsFirefox: { 'app.update.enabled': false, 'network.captive-portal-service.enabled': false } }
+        extraPrefsFirefox: { 'app.update.enabled': false, 'network.captive-portal-service.enabled': false, ...prefs } }
     : { executablePath: '/usr/bin/chromium', userDataDir: profile,
         args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
           '--disable-sync', '--no-first-run', '--disable-quic'] };
