@@ -289,6 +289,7 @@
         performance.mark('lorenz-first-frame');
         root.classList.add('drawn');
         readAs();
+        showView(view(), viewUrl(view()));
         if (goal)
           reach();
         if (TWIN)
