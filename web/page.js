@@ -41,6 +41,11 @@
   // a frame of the first, its own instance of the program, turned by the
   // first's keys, buttons and drags, and passing its own to the first.
   const TWIN = new URLSearchParams(location.search).has('twin') && FRAMED;
+  // Where the two pictures' messages may go: this site, or, for a page
+  // from disk (whose origin is opaque, whatever location.origin says),
+  // wherever the other picture is; what is received is checked by its
+  // sender's window.
+  const SITE = location.protocol === 'file:' ? '*' : location.origin;
 
   const params = new URLSearchParams(location.search);
   const root = document.documentElement;
@@ -116,7 +121,7 @@
   // picture of a comparison hands its own to the first, which turns both.
   function post(kind, code) {
     if (TWIN) {
-      parent.postMessage(['input', kind, code], location.origin);
+      parent.postMessage(['input', kind, code], SITE);
       return;
     }
     postHere(kind, code);
@@ -293,7 +298,7 @@
         if (goal)
           reach();
         if (TWIN)
-          parent.postMessage(['ready'], location.origin);
+          parent.postMessage(['ready'], SITE);
         setTimeout(settleIn);
       }
       if (keyAt !== null)
@@ -695,7 +700,7 @@
     if (!twin)
       return;
     if (twinReady)
-      twin.contentWindow.postMessage(['post', kind, code], location.origin);
+      twin.contentWindow.postMessage(['post', kind, code], SITE);
     else
       twinWaiting.push([kind, code]);
   }
@@ -708,7 +713,7 @@
     root.classList.add('compare');
   }
   addEventListener('message', (e) => {
-    if (e.origin !== location.origin || !Array.isArray(e.data))
+    if ((SITE !== '*' && e.origin !== SITE) || !Array.isArray(e.data))
       return;
     const [what, kind, code] = e.data;
     if (twin && e.source === twin.contentWindow && what === 'ready') {

@@ -1239,7 +1239,7 @@ const groups = {
     test('Compare: two pictures side by side, each exact for its r, turned together by keys, a button and a drag', async () => {
       const page = await open(browser, `${server.origin}/index.html?r=28&r2=99.96`, { width: 1920, height: 1080 });
       const k = draws(SEED).next().value;
-      const twin = await (await page.waitForSelector('#twin')).contentFrame();
+      const twin = await page.waitForFrame((f) => f.url().includes('twin=1'));
       await both(page, twin, k, TH0, PH0, 'first frames');
       const [one, two] = await boxes(page);
       assert.ok(one.top === two.top && two.left >= one.right && one.width === 800 && two.width === 800, JSON.stringify([one, two]));
@@ -1261,7 +1261,7 @@ const groups = {
       test('Compare on a phone held upright: one picture above the other', async () => {
         const page = await open(browser, `${server.origin}/index.html?r=28&r2=99.96`, PHONE);
         const k = draws(SEED).next().value;
-        const twin = await (await page.waitForSelector('#twin')).contentFrame();
+        const twin = await page.waitForFrame((f) => f.url().includes('twin=1'));
         await both(page, twin, k, TH0, PH0, 'first frames');
         const [one, two] = await boxes(page);
         assert.ok(two.top >= one.bottom && one.width >= 380 && two.width === one.width, JSON.stringify([one, two]));
@@ -1294,6 +1294,19 @@ ${code}` });
   },
 
   file() {
+    test('opened from disk: Compare, both pictures turned together', async () => {
+      const url = pathToFileURL(`${DIR}/index.html`).href;
+      const page = await open(browser, `${url}?r=28&r2=99.96`, { width: 1920, height: 1080 });
+      const k = draws(SEED).next().value;
+      const twin = await page.waitForFrame((f) => f.url().includes('twin=1'));
+      await twin.waitForFunction(() => window.lorenzPage && window.lorenzPage.frames > 0);
+      await press(page, 'ArrowRight');
+      await shows(page, 28, k, TH0, PH0 - 1, 'Right from disk');
+      await twin.waitForFunction(() => window.lorenzPage.frames === 2 && window.lorenzPage.idle);
+      const got = Buffer.from(await twin.evaluate(PIXELS_JS), 'base64');
+      assert.equal(compare(expected(TOOL, 99.96, k, TH0, PH0 - 1), got), '', 'the second picture, turned');
+      await finished(page);
+    });
     test('opened from disk: first frame and a key', async () => {
       const { page, k } = await started(28, pathToFileURL(`${DIR}/index.html`).href);
       await press(page, 'ArrowRight');
