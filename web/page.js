@@ -459,10 +459,10 @@
     $('frame-note').textContent = `${why}: open this view in a new tab, with the link below.`;
   }
 
-  // The picture as a PNG of the canvas's own pixels, named after the view.
-  // A frame may block downloads without a word to the page, so a framed
-  // page says where else to save it.
-  // It says in words what it shows and carries its link.
+  // The picture as a PNG of the canvas's own pixels, named after the view
+  // and saying in words what it shows, with its link. A frame may block
+  // downloads without a word to the page, so a framed page says where
+  // else to save it.
   $('save').addEventListener('click', () => {
     const v = view(), link = viewUrl(v).href;
     if (FRAMED)
