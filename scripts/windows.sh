@@ -62,5 +62,5 @@ echo "built build/win64/lorenz.exe and build/win64/$(cd build/win64 && ls lorenz
 trap stop_wine EXIT
 use_wine
 configure test
-build test --target wine_test
+build test --target wine_tools
 run_tests wine
