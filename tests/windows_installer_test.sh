@@ -4,7 +4,8 @@
 #   all_users     installed for all users; the installed program refuses
 #                 r = 10 and shows its first frame pixel for pixel (the wine
 #                 tests' own checks); the menu's starter keeps a refusal
-#                 readable; shortcut and Apps & features entry; the silent
+#                 readable and passes lorenz only a number, whatever is
+#                 typed; shortcut and Apps & features entry; the silent
 #                 uninstall returns only when nothing is left
 #   current_user  /CurrentUser: the user's own folder, Start menu and HKCU
 #                 entry, nothing in Program Files or HKLM
@@ -115,14 +116,23 @@ all_users() {
 	local starter=$!
 	exec 4>"$top/typed"
 	type_after 'Input parameter r' 1 10
-	type_after 'Another r (Enter closes this window): ' 1 abc
-	type_after 'Another r (Enter closes this window): ' 2 ''
+	type_after 'Another r (Enter closes this window): ' 1 150.5
+	type_after 'Another r (Enter closes this window): ' 2 abc
+	type_after 'Another r (Enter closes this window): ' 3 'x" & echo INJECTED & rem "'
+	type_after 'Another r (Enter closes this window): ' 4 '10 & echo INJECTED'
+	type_after 'Another r (Enter closes this window): ' 5 ''
 	exec 4>&-
 	status=0
 	wait $starter || status=$?
 	out=$(tr -d '\r' <"$top/said")
 	want="Input parameter r (20<r<150,  24.74<r<145 preferred): r must be 20<r<150
 Another r (Enter closes this window): r must be 20<r<150
+Another r (Enter closes this window): r must be a number
+
+Another r (Enter closes this window): r must be a number
+
+Another r (Enter closes this window): r must be a number
+
 Another r (Enter closes this window): "
 	[ "$out" = "$want" ] && [ $status -eq 1 ] || fail "the starter: status $status, said: $out"
 
