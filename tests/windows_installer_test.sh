@@ -96,7 +96,7 @@ stop_lorenz() { echo 10 >&3; exec 3>&-; wait "$lorenz_pid" || true; }
 all_users() {
 	local dir="$c/Program Files/lorenz" link="$c/ProgramData/$PROGRAMS/lorenz.lnk" status=0 out want
 	run_setup "$setup" /S /AllUsers || fail "the silent install gave status $?"
-	for f in lorenz.exe lorenz-start.cmd uninstall.exe README.md LICENSE.txt; do
+	for f in lorenz.exe lorenz-start.cmd uninstall.exe README.txt LICENSE.txt; do
 		[ -f "$dir/$f" ] || fail "no $f in Program Files/lorenz"
 	done
 	cmp -s "$exe" "$dir/lorenz.exe" || fail "the installed lorenz.exe is not the build's"
