@@ -23,13 +23,15 @@
 #                 nothing, with status 2, and succeed once it is closed
 #   unusable_folders  a folder that cannot be used is refused with status 2
 #                 and nothing changed; one at the length limit installs
+#   one_install   one installation per machine and user: the other mode's
+#                 and an older version refused unless the switch says so
 # Deployment tools' commands run through DEPLOY (tests/support/deploy.c),
 # which hands Windows the line as it stands, or through cmd /c:
 # tests/windows_installer_test.sh SETUP EARLIER_SETUP EXE WINE_TEST DEPLOY [CASE...]
 set -euo pipefail
 setup=$1 earlier=$2 exe=$3 wine_test=$4 deploy=$5
 shift 5
-cases=${*:-all_users current_user user_files running upgrade awkward_folders foreign_folder held_starter unusable_folders}
+cases=${*:-all_users current_user user_files running upgrade awkward_folders foreign_folder held_starter unusable_folders one_install}
 fail() { echo "installer, $case: $*" >&2; exit 1; }
 top=$(mktemp -d)
 export WINEDEBUG=-all
@@ -386,6 +388,37 @@ C:\afile\lorenz|2
 C:\a%PATH%b\lorenz|2
 LONG|0
 FOLDERS
+}
+
+# One installation per machine and user: for everyone over the user's own
+# (or the reverse) is refused with status 2 and nothing changed unless
+# /ReplaceOther, which removes the other first; an older version over a
+# newer one likewise unless /AllowOlder.
+one_install() {
+	local mine="$user_home/AppData/Local/Programs/lorenz" everyone="$c/Program Files/lorenz" before status
+	local mine_link="$user_home/AppData/Roaming/$PROGRAMS/lorenz.lnk" everyone_link="$c/ProgramData/$PROGRAMS/lorenz.lnk"
+	run_setup "$setup" /S /CurrentUser || fail "the install for the user gave status $?"
+	before=$(sums "$mine")
+	while IFS='|' read -r command want; do
+		status=0
+		run_setup $command || status=$?
+		[ $status -eq "$want" ] || fail "$command: status $status, expected $want"
+		[ "$(sums "$mine")" = "$before" ] && has_entry HKCU && ! has_entry HKLM && [ ! -e "$everyone" ] ||
+			fail "the refused $command changed something"
+	done <<COMMANDS
+$setup /S /AllUsers|2
+$earlier /S /CurrentUser|2
+COMMANDS
+	run_setup "$setup" /S /AllUsers /ReplaceOther || fail "/AllUsers /ReplaceOther gave status $?"
+	[ -f "$everyone/lorenz.exe" ] && has_entry HKLM && [ -f "$everyone_link" ] || fail "not installed for everyone"
+	! has_entry HKCU && [ ! -e "$mine" ] && [ ! -e "$mine_link" ] || fail "the user's own installation is left"
+	status=0
+	run_setup "$setup" /S /CurrentUser || status=$?
+	[ $status -eq 2 ] && ! has_entry HKCU && [ ! -e "$mine" ] || fail "the user's install over everyone's: status $status"
+	run_setup "$earlier" /S /AllowOlder || fail "/AllowOlder gave status $?"
+	[ "$(entry_value HKLM DisplayVersion)" = 0.9.0 ] || fail "/AllowOlder did not install 0.9.0"
+	quiet_uninstall HKLM || fail "the silent uninstall gave status $?"
+	gone "$everyone" HKLM "$everyone_link"
 }
 
 for case in $cases; do
