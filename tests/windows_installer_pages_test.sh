@@ -2,6 +2,7 @@
 # The Windows installer's pages under Wine, on the X server of with_xvfb, in
 # a fresh private prefix, driven from the keyboard as a person clicks
 # through them: Cancel asks before it quits, and quitting changes nothing;
+# a folder too long to use, given with /D=, stops Install with a message;
 # Enter through welcome, licence, for whom, folder and progress reaches the
 # finish page, whose boxes put a shortcut on the desktop and run lorenz (its
 # starter, which shows the prompt for r); the uninstaller's own pages ask
@@ -67,6 +68,26 @@ status=0
 wait $setup_pid || status=$?
 [ $status -ne 0 ] || fail "quitting the installer gave status 0"
 [ ! -e "$dir" ] || fail "Cancel left files"
+
+# A folder longer than lorenz and its uninstaller start from: Install on
+# the folder page answers with a message and stays there; then nothing is
+# made, and quitting changes nothing.
+long_top=$(printf 'a%.0s' $(seq 120))
+wine "$setup" "/D=C:\\$long_top\\$(printf 'b%.0s' $(seq 130))" &
+setup_pid=$!
+for key in alt+n alt+a alt+n alt+i; do
+	press '^lorenz 1.0.0 Setup *$' $key
+done
+[ "$(xdotool search --name '^lorenz 1.0.0 Setup *$' | wc -l)" -ge 2 ] || fail "Install took a folder too long without a word"
+press '^lorenz 1.0.0 Setup *$' Return  # OK
+[ "$(xdotool search --name '^lorenz 1.0.0 Setup *$' | wc -l)" -eq 1 ] || fail "the message did not close"
+[ ! -e "$c/$long_top" ] && [ ! -e "$dir" ] || fail "the refused folder was made"
+press '^lorenz 1.0.0 Setup *$' Escape
+press '^lorenz 1.0.0 Setup *$' Return  # "Are you sure you want to quit?": Yes
+status=0
+wait $setup_pid || status=$?
+[ $status -ne 0 ] && [ ! -e "$c/$long_top" ] && [ ! -e "$dir" ] || fail "quitting after the refused folder: status $status"
+! wine reg query "$KEY" >/dev/null 2>&1 || fail "an entry after the refused folder"
 
 # Next on welcome, I Agree on the licence, Next on for whom (everyone),
 # Install on the folder: each button by its underlined letter.
