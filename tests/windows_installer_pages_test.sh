@@ -6,7 +6,8 @@
 # Enter through welcome, licence, for whom, folder and progress reaches the
 # finish page, whose boxes put a shortcut on the desktop and run lorenz (its
 # starter, which shows the prompt for r); the uninstaller's own pages ask
-# before they remove it, the desktop shortcut too:
+# before they remove it, and while lorenz runs ask to close it first (Retry,
+# Cancel) and remove nothing until then; then the desktop shortcut goes too:
 # with_xvfb tests/windows_installer_pages_test.sh SETUP
 set -euo pipefail
 setup=$1
@@ -108,27 +109,35 @@ xdotool key Return
 timeout 300 tail --pid=$setup_pid -f /dev/null || fail "the installer did not end after Finish"
 wait $setup_pid || fail "the installer gave status $?"
 [ -f "$desktop/lorenz.lnk" ] || fail "no desktop shortcut"
-# Run lorenz: the starter's console with lorenz in it, waiting for r; a
-# process of this prefix (other Wine programs may run on the machine).
+# Run lorenz: the starter's console with lorenz in it, waiting for r; the
+# processes of this prefix (other Wine programs may run on the machine)
+# whose command line matches PATTERN.
 ours() {
 	local pid
-	for pid in $(pgrep -f 'lorenz\\lorenz.exe'); do
-		tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && return 0
+	for pid in $(pgrep -f "$1"); do
+		tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && echo "$pid"
 	done
-	return 1
 }
 for i in $(seq 300); do
-	ours && break
+	[ -n "$(ours 'lorenz\\lorenz.exe')" ] && break
 	sleep 0.2
 done
-ours || fail "Run lorenz did not start it"
-wineserver -k
-wineserver -w
+[ -n "$(ours 'lorenz\\lorenz.exe')" ] || fail "Run lorenz did not start it"
 
-# The uninstaller: its confirmation page, then its progress; the desktop
-# shortcut goes with the rest.
+# The uninstaller: its confirmation page, then, while lorenz runs, the
+# question to close it (Retry, Cancel) with nothing removed; lorenz and its
+# console closed, Retry goes on, and the desktop shortcut goes with the rest.
 wine "$dir/uninstall.exe" &
 press '^lorenz 1.0.0 Uninstall *$' Return  # Uninstall
+[ "$(xdotool search --name '^lorenz 1.0.0 Uninstall *$' | wc -l)" -ge 2 ] || fail "no question while lorenz runs"
+[ -f "$dir/lorenz.exe" ] && [ -f "$dir/lorenz-start.cmd" ] && [ -f "$desktop/lorenz.lnk" ] ||
+	fail "removed while lorenz runs: $(ls -A "$dir" "$desktop")"
+kill $(ours 'lorenz\\lorenz.exe') $(ours 'lorenz-start')
+for i in $(seq 100); do
+	[ -z "$(ours 'lorenz\\lorenz.exe')$(ours 'lorenz-start')" ] && break
+	sleep 0.2
+done
+press '^lorenz 1.0.0 Uninstall *$' Return  # Retry
 for i in $(seq 600); do
 	[ ! -e "$dir/lorenz.exe" ] && break
 	sleep 0.2
@@ -137,4 +146,4 @@ press '^lorenz 1.0.0 Uninstall *$' Return  # Close
 wineserver -w
 [ ! -e "$dir" ] && [ ! -e "$desktop/lorenz.lnk" ] || fail "left after the uninstall: $(ls -A "$dir" "$desktop" 2>&1)"
 ! wine reg query "$KEY" >/dev/null 2>&1 || fail "the entry is left"
-echo "Cancel asks; the pages install, make the desktop shortcut and run lorenz; the uninstaller's pages remove all"
+echo "Cancel asks; the pages install, make the desktop shortcut and run lorenz; the uninstaller's pages wait for lorenz to close, then remove all"
