@@ -3,6 +3,8 @@
 # a fresh private prefix, driven from the keyboard as a person clicks
 # through them: Cancel asks before it quits, and quitting changes nothing;
 # a folder too long to use, given with /D=, stops Install with a message;
+# over an installation for the user alone, the pages for everyone offer to
+# remove it, and Yes does;
 # Enter through welcome, licence, for whom, folder and progress reaches the
 # finish page, whose boxes put a shortcut on the desktop and run lorenz (its
 # starter, which shows the prompt for r); the uninstaller's own pages ask
@@ -90,13 +92,22 @@ wait $setup_pid || status=$?
 [ $status -ne 0 ] && [ ! -e "$c/$long_top" ] && [ ! -e "$dir" ] || fail "quitting after the refused folder: status $status"
 ! wine reg query "$KEY" >/dev/null 2>&1 || fail "an entry after the refused folder"
 
-# Next on welcome, I Agree on the licence, Next on for whom (everyone),
-# Install on the folder: each button by its underlined letter.
+# Installed for the user alone first, silently: the pages for everyone
+# then offer to remove that installation, and Yes does.
+mine=$(echo "$c"/users/*/AppData/Local)/Programs/lorenz
+wine "$setup" /S /CurrentUser || fail "the install for the user alone gave status $?"
+[ -f "$mine/lorenz.exe" ] || fail "not installed for the user alone"
+
+# Next on welcome, I Agree on the licence, anyone and Next on for whom,
+# Install on the folder: each by its underlined letter; Yes to removing the
+# user's own installation.
 wine "$setup" &
 setup_pid=$!
-for key in alt+n alt+a alt+n alt+i; do
+for key in alt+n alt+a alt+a alt+n alt+i; do
 	press '^lorenz 1.0.0 Setup *$' $key
 done
+[ "$(xdotool search --name '^lorenz 1.0.0 Setup *$' | wc -l)" -ge 2 ] || fail "no question about the user's own installation"
+press '^lorenz 1.0.0 Setup *$' Return  # Yes
 # The finish page, once the files are in: Run lorenz is ticked; tick the
 # desktop shortcut's box by its letter, and Finish.
 for i in $(seq 600); do
@@ -109,6 +120,7 @@ xdotool key Return
 timeout 300 tail --pid=$setup_pid -f /dev/null || fail "the installer did not end after Finish"
 wait $setup_pid || fail "the installer gave status $?"
 [ -f "$desktop/lorenz.lnk" ] || fail "no desktop shortcut"
+[ ! -e "$mine" ] && ! wine reg query "HKCU${KEY#HKLM}" >/dev/null 2>&1 || fail "the user's own installation is left"
 # Run lorenz: the starter's console with lorenz in it, waiting for r; the
 # processes of this prefix (other Wine programs may run on the machine)
 # whose command line matches PATTERN.
