@@ -18,7 +18,17 @@ install(TARGETS lorenz RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_BINARY_DIR}/lorenz.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${LORENZ_DATA}/copyright ${PROJECT_BINARY_DIR}/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES ${LORENZ_DATA}/lorenz.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The menu entry starts lorenz through lorenz-start, a small script that
+# keeps its terminal open after a refused r; the entry names it by its
+# installed path, which is known only when installing (--prefix, DESTDIR).
+set(LORENZ_START_DIR ${CMAKE_INSTALL_LIBEXECDIR}/lorenz)
+install(PROGRAMS ${LORENZ_DATA}/lorenz-start DESTINATION ${LORENZ_START_DIR})
+install(CODE "
+  set(LORENZ_START \"\${CMAKE_INSTALL_PREFIX}/${LORENZ_START_DIR}/lorenz-start\")
+  set(entry \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/lorenz.desktop\")
+  message(STATUS \"Installing: \${entry}\")
+  configure_file(\"${LORENZ_DATA}/lorenz.desktop.in\" \"\${entry}\" @ONLY)
+")
 include(${CMAKE_CURRENT_LIST_DIR}/metainfo.cmake)
 set(LORENZ_URL "" CACHE STRING "Where the project is published, with the README's pictures under docs/: the software centre's home page link and screenshots (none when empty)")
 set(metainfo ${PROJECT_BINARY_DIR}/${LORENZ_APPSTREAM_ID}.metainfo.xml)

@@ -22,4 +22,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
+# Installed under DESTDIR with the package's own prefix, so that the menu
+# entry names lorenz-start where the package puts it, not where cpack stages it.
+set(CPACK_SET_DESTDIR ON)
 include(CPack)

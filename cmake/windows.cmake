@@ -27,13 +27,26 @@ target_sources(lorenz PRIVATE ${PROJECT_BINARY_DIR}/lorenz.rc)
 # all users, with a Start-menu shortcut (through data/windows/lorenz-start.cmd,
 # which keeps the console open after a refused r), an entry in Apps &
 # features and an uninstaller.
+# The zip's folder: the program, and the readme and the licence as text
+# files, which Windows opens with a double-click; the installer has the same.
+set(LORENZ_WINDOWS_README README.txt)
+set(LORENZ_WINDOWS_LICENSE LICENSE.txt)
+set(LORENZ_ZIP_DIR ${PROJECT_BINARY_DIR}/zip)
+add_custom_command(OUTPUT ${LORENZ_ZIP_DIR}/${LORENZ_WINDOWS_README} ${LORENZ_ZIP_DIR}/${LORENZ_WINDOWS_LICENSE} ${LORENZ_ZIP_DIR}/lorenz.exe
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${LORENZ_ZIP_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/README.md ${LORENZ_ZIP_DIR}/${LORENZ_WINDOWS_README}
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE ${LORENZ_ZIP_DIR}/${LORENZ_WINDOWS_LICENSE}
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:lorenz> ${LORENZ_ZIP_DIR}/lorenz.exe
+  DEPENDS lorenz ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE)
+add_custom_target(zip_folder DEPENDS ${LORENZ_ZIP_DIR}/${LORENZ_WINDOWS_README})
+
 find_program(MAKENSIS makensis REQUIRED)
 set(LORENZ_SETUP lorenz-${PROJECT_VERSION}-win64-setup.exe)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/installer.nsi.in ${PROJECT_BINARY_DIR}/installer.nsi @ONLY)
 add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/${LORENZ_SETUP}
   COMMAND ${MAKENSIS} -V2 -NOCD ${PROJECT_BINARY_DIR}/installer.nsi
   WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-  DEPENDS lorenz ${PROJECT_BINARY_DIR}/installer.nsi ${LORENZ_ICO} ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md
+  DEPENDS lorenz ${PROJECT_BINARY_DIR}/installer.nsi ${LORENZ_ICO} ${LORENZ_ZIP_DIR}/${LORENZ_WINDOWS_README} ${LORENZ_ZIP_DIR}/${LORENZ_WINDOWS_LICENSE}
     ${PROJECT_SOURCE_DIR}/data/windows/lorenz-start.cmd)
 add_custom_target(installer DEPENDS ${PROJECT_BINARY_DIR}/${LORENZ_SETUP})
 # The same installer as an earlier version, 0.9.0, for the tests of an

@@ -51,7 +51,7 @@ release() {
 	done
 
 	bash scripts/windows.sh --no-tests >/dev/null
-	pack_zip "dist/lorenz-$version-win64.zip" "lorenz-$version-win64" build/win64/lorenz.exe README.md LICENSE
+	pack_zip "dist/lorenz-$version-win64.zip" "lorenz-$version-win64" build/win64/zip/*
 	cp "build/win64/lorenz-$version-win64-setup.exe" dist/
 
 	bash scripts/web.sh --no-tests >/dev/null

@@ -55,12 +55,12 @@ build_freeglut() {
 [ -f "$out/prefix/lib/libfreeglut_static.a" ] || build_freeglut
 
 configure win64
-build win64 --target lorenz installer installer_earlier
+build win64 --target lorenz installer installer_earlier zip_folder
 echo "built build/win64/lorenz.exe and build/win64/$(cd build/win64 && ls lorenz-*-win64-setup.exe)"
 [ "${1:-}" != --no-tests ] || exit 0
 
 trap stop_wine EXIT
 use_wine
 configure test
-build test --target wine_test
+build test --target wine_tools
 run_tests wine

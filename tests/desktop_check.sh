@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The menu entry, its icons and the software centre's entry as installed
 # under a prefix: a valid menu entry (no error or warning) that starts lorenz
-# with its icon, through a loop that keeps the terminal open after a refused
-# r; the icon at each size; metainfo that appstreamcli passes strictly,
-# launching that entry. With --run, the entry's command too, as a menu
+# with its icon, through the installed script lorenz-start, which keeps the
+# terminal open after a refused r; the icon at each size; metainfo that
+# appstreamcli passes strictly, launching that entry. With --run, for an
+# install made with --prefix PREFIX, the entry's command too, as a menu
 # starts it, with PREFIX/bin first on the PATH: after a refused r it asks
 # for another and runs lorenz with it; Enter alone ends it with the refusal's
 # status: tests/desktop_check.sh PREFIX [--run]
@@ -23,9 +24,11 @@ report=$(desktop-file-validate "$entry" 2>&1) || fail "$entry: $report"
 ! grep -q 'error:\|warning:' <<<"$report" || fail "$entry: $report"
 grep -qx 'Icon=lorenz' "$entry" || fail "$entry: Icon"
 desktop_exec "$entry"
-[ "${args[0]} ${args[1]}" = "sh -c" ] && [[ ${args[2]} == "lorenz && exit; while "* ]] ||
-	fail "$entry: Exec does not start lorenz in its loop: ${args[*]}"
+start=libexec/lorenz/lorenz-start
+[ ${#args[@]} -eq 1 ] && [[ ${args[0]} == /*/$start ]] && [ -x "$prefix/$start" ] ||
+	fail "$entry: Exec does not start the installed $start: ${args[*]}"
 if [ "$run" = --run ]; then
+	[ "${args[0]}" = "$prefix/$start" ] || fail "$entry: Exec is not under $prefix: ${args[0]}"
 	# In a terminal, as a menu starts it (script gives it one): two refused
 	# values typed, then Enter alone.
 	status=0

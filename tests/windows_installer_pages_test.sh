@@ -2,10 +2,14 @@
 # The Windows installer's pages under Wine, on the X server of with_xvfb, in
 # a fresh private prefix, driven from the keyboard as a person clicks
 # through them: Cancel asks before it quits, and quitting changes nothing;
+# a folder too long to use, given with /D=, stops Install with a message;
+# over an installation for the user alone, the pages for everyone offer to
+# remove it, and Yes does;
 # Enter through welcome, licence, for whom, folder and progress reaches the
 # finish page, whose boxes put a shortcut on the desktop and run lorenz (its
 # starter, which shows the prompt for r); the uninstaller's own pages ask
-# before they remove it, the desktop shortcut too:
+# before they remove it, and while lorenz runs ask to close it first (Retry,
+# Cancel) and remove nothing until then; then the desktop shortcut goes too:
 # with_xvfb tests/windows_installer_pages_test.sh SETUP
 set -euo pipefail
 setup=$1
@@ -68,13 +72,42 @@ wait $setup_pid || status=$?
 [ $status -ne 0 ] || fail "quitting the installer gave status 0"
 [ ! -e "$dir" ] || fail "Cancel left files"
 
-# Next on welcome, I Agree on the licence, Next on for whom (everyone),
-# Install on the folder: each button by its underlined letter.
-wine "$setup" &
+# A folder longer than lorenz and its uninstaller start from: Install on
+# the folder page answers with a message and stays there; then nothing is
+# made, and quitting changes nothing.
+long_top=$(printf 'a%.0s' $(seq 120))
+wine "$setup" "/D=C:\\$long_top\\$(printf 'b%.0s' $(seq 130))" &
 setup_pid=$!
 for key in alt+n alt+a alt+n alt+i; do
 	press '^lorenz 1.0.0 Setup *$' $key
 done
+[ "$(xdotool search --name '^lorenz 1.0.0 Setup *$' | wc -l)" -ge 2 ] || fail "Install took a folder too long without a word"
+press '^lorenz 1.0.0 Setup *$' Return  # OK
+[ "$(xdotool search --name '^lorenz 1.0.0 Setup *$' | wc -l)" -eq 1 ] || fail "the message did not close"
+[ ! -e "$c/$long_top" ] && [ ! -e "$dir" ] || fail "the refused folder was made"
+press '^lorenz 1.0.0 Setup *$' Escape
+press '^lorenz 1.0.0 Setup *$' Return  # "Are you sure you want to quit?": Yes
+status=0
+wait $setup_pid || status=$?
+[ $status -ne 0 ] && [ ! -e "$c/$long_top" ] && [ ! -e "$dir" ] || fail "quitting after the refused folder: status $status"
+! wine reg query "$KEY" >/dev/null 2>&1 || fail "an entry after the refused folder"
+
+# Installed for the user alone first, silently: the pages for everyone
+# then offer to remove that installation, and Yes does.
+mine=$(echo "$c"/users/*/AppData/Local)/Programs/lorenz
+wine "$setup" /S /CurrentUser || fail "the install for the user alone gave status $?"
+[ -f "$mine/lorenz.exe" ] || fail "not installed for the user alone"
+
+# Next on welcome, I Agree on the licence, anyone and Next on for whom,
+# Install on the folder: each by its underlined letter; Yes to removing the
+# user's own installation.
+wine "$setup" &
+setup_pid=$!
+for key in alt+n alt+a alt+a alt+n alt+i; do
+	press '^lorenz 1.0.0 Setup *$' $key
+done
+[ "$(xdotool search --name '^lorenz 1.0.0 Setup *$' | wc -l)" -ge 2 ] || fail "no question about the user's own installation"
+press '^lorenz 1.0.0 Setup *$' Return  # Yes
 # The finish page, once the files are in: Run lorenz is ticked; tick the
 # desktop shortcut's box by its letter, and Finish.
 for i in $(seq 600); do
@@ -87,27 +120,36 @@ xdotool key Return
 timeout 300 tail --pid=$setup_pid -f /dev/null || fail "the installer did not end after Finish"
 wait $setup_pid || fail "the installer gave status $?"
 [ -f "$desktop/lorenz.lnk" ] || fail "no desktop shortcut"
-# Run lorenz: the starter's console with lorenz in it, waiting for r; a
-# process of this prefix (other Wine programs may run on the machine).
+[ ! -e "$mine" ] && ! wine reg query "HKCU${KEY#HKLM}" >/dev/null 2>&1 || fail "the user's own installation is left"
+# Run lorenz: the starter's console with lorenz in it, waiting for r; the
+# processes of this prefix (other Wine programs may run on the machine)
+# whose command line matches PATTERN.
 ours() {
 	local pid
-	for pid in $(pgrep -f 'lorenz\\lorenz.exe'); do
-		tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && return 0
+	for pid in $(pgrep -f "$1"); do
+		tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && echo "$pid"
 	done
-	return 1
 }
 for i in $(seq 300); do
-	ours && break
+	[ -n "$(ours 'lorenz\\lorenz.exe')" ] && break
 	sleep 0.2
 done
-ours || fail "Run lorenz did not start it"
-wineserver -k
-wineserver -w
+[ -n "$(ours 'lorenz\\lorenz.exe')" ] || fail "Run lorenz did not start it"
 
-# The uninstaller: its confirmation page, then its progress; the desktop
-# shortcut goes with the rest.
+# The uninstaller: its confirmation page, then, while lorenz runs, the
+# question to close it (Retry, Cancel) with nothing removed; lorenz and its
+# console closed, Retry goes on, and the desktop shortcut goes with the rest.
 wine "$dir/uninstall.exe" &
 press '^lorenz 1.0.0 Uninstall *$' Return  # Uninstall
+[ "$(xdotool search --name '^lorenz 1.0.0 Uninstall *$' | wc -l)" -ge 2 ] || fail "no question while lorenz runs"
+[ -f "$dir/lorenz.exe" ] && [ -f "$dir/lorenz-start.cmd" ] && [ -f "$desktop/lorenz.lnk" ] ||
+	fail "removed while lorenz runs: $(ls -A "$dir" "$desktop")"
+kill $(ours 'lorenz\\lorenz.exe') $(ours 'lorenz-start')
+for i in $(seq 100); do
+	[ -z "$(ours 'lorenz\\lorenz.exe')$(ours 'lorenz-start')" ] && break
+	sleep 0.2
+done
+press '^lorenz 1.0.0 Uninstall *$' Return  # Retry
 for i in $(seq 600); do
 	[ ! -e "$dir/lorenz.exe" ] && break
 	sleep 0.2
@@ -116,4 +158,4 @@ press '^lorenz 1.0.0 Uninstall *$' Return  # Close
 wineserver -w
 [ ! -e "$dir" ] && [ ! -e "$desktop/lorenz.lnk" ] || fail "left after the uninstall: $(ls -A "$dir" "$desktop" 2>&1)"
 ! wine reg query "$KEY" >/dev/null 2>&1 || fail "the entry is left"
-echo "Cancel asks; the pages install, make the desktop shortcut and run lorenz; the uninstaller's pages remove all"
+echo "Cancel asks; the pages install, make the desktop shortcut and run lorenz; the uninstaller's pages wait for lorenz to close, then remove all"

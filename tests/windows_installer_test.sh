@@ -14,11 +14,24 @@
 #                 nothing, and succeed once it has ended
 #   upgrade       an earlier version installed in a folder of its own is
 #                 upgraded there: one folder, one entry, one shortcut
-# tests/windows_installer_test.sh SETUP EARLIER_SETUP EXE WINE_TEST [CASE...]
+#   awkward_folders  folders whose names cmd reads specially, beside a
+#                 folder of the user's named as their first word: installed
+#                 and removed whole, the user's files byte for byte as before
+#   foreign_folder   the uninstaller refuses a folder that is not the
+#                 registered installation holding its marker
+#   held_starter  the starter's console open: uninstall and upgrade change
+#                 nothing, with status 2, and succeed once it is closed
+#   unusable_folders  a folder that cannot be used is refused with status 2
+#                 and nothing changed; one at the length limit installs
+#   one_install   one installation per machine and user: the other mode's
+#                 and an older version refused unless the switch says so
+# Deployment tools' commands run through DEPLOY (tests/support/deploy.c),
+# which hands Windows the line as it stands, or through cmd /c:
+# tests/windows_installer_test.sh SETUP EARLIER_SETUP EXE WINE_TEST DEPLOY [CASE...]
 set -euo pipefail
-setup=$1 earlier=$2 exe=$3 wine_test=$4
-shift 4
-cases=${*:-all_users current_user user_files running upgrade}
+setup=$1 earlier=$2 exe=$3 wine_test=$4 deploy=$5
+shift 5
+cases=${*:-all_users current_user user_files running upgrade awkward_folders foreign_folder held_starter unusable_folders one_install}
 fail() { echo "installer, $case: $*" >&2; exit 1; }
 top=$(mktemp -d)
 export WINEDEBUG=-all
@@ -50,14 +63,24 @@ entry_value() { w reg query "$1\\$KEY" /v "$2" 2>/dev/null | tr -d '\r' | sed -n
 has_entry() { w reg query "$1\\$KEY" >/dev/null 2>&1; }
 run_setup() { w "$@"; }
 
-# Runs the entry's QuietUninstallString as a deployment tool does, through a
-# batch file that waits for it: quiet_uninstall ROOT
+# Runs the entry's QuietUninstallString as a deployment tool does, waiting
+# for it, as it stands or with "cmd" through cmd /c: quiet_uninstall ROOT [cmd]
 quiet_uninstall() {
-	local command
-	command=$(entry_value "$1" QuietUninstallString)
-	[ -n "$command" ] || fail "no QuietUninstallString under $1"
-	printf '@%s\r\n@exit /b %%errorlevel%%\r\n' "$command" >"$c/quiet-uninstall.cmd"
-	w cmd /c 'C:\quiet-uninstall.cmd'
+	has_entry "$1" || fail "no entry under $1"
+	w "$deploy" reg "$1\\$KEY" QuietUninstallString ${2:-}
+}
+# Runs a command line whole, as a deployment tool does: deploy LINE [cmd]
+deploy() {
+	printf '%s\n' "$1" >"$c/deploy-line.txt"
+	w "$deploy" file 'C:\deploy-line.txt' ${2:-}
+}
+# The installer as Windows names it, for such lines.
+setup_path() { winepath -w "$setup" 2>/dev/null | tr -d '\r'; }
+# Every file under DIR with its checksum, to compare before and after.
+sums() { (cd "$1" && find . -type f -print0 | sort -z | xargs -0r md5sum; find . | sort); }
+# The temporary folder's copy of the uninstaller, which must not stay.
+no_copy_left() {
+	[ -z "$(find "$c" -name lorenz-uninstall.exe)" ] || fail "left: $(find "$c" -name lorenz-uninstall.exe)"
 }
 
 # Nothing of an installation in DIR (a Unix path) nor its entry under ROOT
@@ -81,21 +104,26 @@ start_lorenz() {
 	done
 	fail "lorenz.exe did not start"
 }
-# Types LINE into descriptor 4 once TEXT has appeared N times in $top/said.
-type_after() {
+# Waits until TEXT has appeared N times in $top/said.CASE.
+said() {
 	local i
 	for i in $(seq 600); do
-		[ "$(grep -oF -- "$1" "$top/said" | wc -l)" -ge "$2" ] && { printf '%s\n' "$3" >&4; return; }
+		[ "$(grep -oF -- "$1" "$top/said.$case" | wc -l)" -ge "$2" ] && return
 		sleep 0.1
 	done
-	fail "waited in vain for the starter to say \"$1\" ($2 times): $(cat "$top/said")"
+	fail "waited in vain for the starter to say \"$1\" ($2 times): $(cat "$top/said.$case")"
+}
+# Types LINE into descriptor 4 once TEXT has appeared N times in $top/said.CASE.
+type_after() {
+	said "$1" "$2"
+	printf '%s\n' "$3" >&4
 }
 stop_lorenz() { echo 10 >&3; exec 3>&-; wait "$lorenz_pid" || true; }
 
 all_users() {
 	local dir="$c/Program Files/lorenz" link="$c/ProgramData/$PROGRAMS/lorenz.lnk" status=0 out want
 	run_setup "$setup" /S /AllUsers || fail "the silent install gave status $?"
-	for f in lorenz.exe lorenz-start.cmd uninstall.exe README.md LICENSE.txt; do
+	for f in lorenz.exe lorenz-start.cmd uninstall.exe README.txt LICENSE.txt install.ini; do
 		[ -f "$dir/$f" ] || fail "no $f in Program Files/lorenz"
 	done
 	cmp -s "$exe" "$dir/lorenz.exe" || fail "the installed lorenz.exe is not the build's"
@@ -110,19 +138,28 @@ all_users() {
 	# and runs lorenz with it; Enter alone closes it with the refusal's
 	# status. Each answer is typed once its question is there, as a person
 	# does (lorenz reads its input buffered).
-	mkfifo "$top/typed"
-	w cmd /c 'C:\Program Files\lorenz\lorenz-start.cmd' <"$top/typed" >"$top/said" &
+	mkfifo "$top/typed.$case"
+	w cmd /c 'C:\Program Files\lorenz\lorenz-start.cmd' <"$top/typed.$case" >"$top/said.$case" &
 	local starter=$!
-	exec 4>"$top/typed"
+	exec 4>"$top/typed.$case"
 	type_after 'Input parameter r' 1 10
-	type_after 'Another r (Enter closes this window): ' 1 abc
-	type_after 'Another r (Enter closes this window): ' 2 ''
+	type_after 'Another r (Enter closes this window): ' 1 150.5
+	type_after 'Another r (Enter closes this window): ' 2 abc
+	type_after 'Another r (Enter closes this window): ' 3 'x" & echo INJECTED & rem "'
+	type_after 'Another r (Enter closes this window): ' 4 '10 & echo INJECTED'
+	type_after 'Another r (Enter closes this window): ' 5 ''
 	exec 4>&-
 	status=0
 	wait $starter || status=$?
-	out=$(tr -d '\r' <"$top/said")
+	out=$(tr -d '\r' <"$top/said.$case")
 	want="Input parameter r (20<r<150,  24.74<r<145 preferred): r must be 20<r<150
 Another r (Enter closes this window): r must be 20<r<150
+Another r (Enter closes this window): r must be a number
+
+Another r (Enter closes this window): r must be a number
+
+Another r (Enter closes this window): r must be a number
+
 Another r (Enter closes this window): "
 	[ "$out" = "$want" ] && [ $status -eq 1 ] || fail "the starter: status $status, said: $out"
 
@@ -151,10 +188,12 @@ VALUES
 	quiet_uninstall HKLM || fail "the silent uninstall gave status $?"
 	# At once, with no waiting: the uninstall has ended when its command has.
 	gone "$dir" HKLM "$link"
+	no_copy_left
 }
 
 current_user() {
-	local dir="$user_home/AppData/Local/Programs/lorenz" link="$user_home/AppData/Roaming/$PROGRAMS/lorenz.lnk"
+	local dir="$user_home/AppData/Local/Programs/lorenz" link="$user_home/AppData/Roaming/$PROGRAMS/lorenz.lnk" programs=no
+	[ ! -e "$user_home/AppData/Local/Programs" ] || programs=yes
 	run_setup "$setup" /S /CurrentUser || fail "the silent install gave status $?"
 	[ -f "$dir/lorenz.exe" ] && [ -f "$dir/uninstall.exe" ] || fail "not in the user's programs folder"
 	[ ! -e "$c/Program Files/lorenz" ] || fail "files in Program Files"
@@ -164,8 +203,11 @@ current_user() {
 	! has_entry HKLM || fail "an entry under HKLM"
 	[ "$(entry_value HKCU InstallLocation)" = "C:\\users\\$(basename "$user_home")\\AppData\\Local\\Programs\\lorenz" ] ||
 		fail "InstallLocation: $(entry_value HKCU InstallLocation)"
-	quiet_uninstall HKCU || fail "the silent uninstall gave status $?"
+	quiet_uninstall HKCU cmd || fail "the silent uninstall through cmd gave status $?"
 	gone "$dir" HKCU "$link"
+	# The programs folder, which the install made, goes once empty.
+	[ $programs = yes ] || [ ! -e "$user_home/AppData/Local/Programs" ] || fail "the empty Programs folder is left"
+	no_copy_left
 }
 
 user_files() {
@@ -224,6 +266,159 @@ upgrade() {
 	! has_entry HKCU || fail "a second entry under HKCU"
 	quiet_uninstall HKLM || fail "the silent uninstall gave status $?"
 	gone "$dir" HKLM "$link"
+}
+
+# Folders of names that cmd reads specially, each beside a folder of the
+# user's named as its first word (what cmd once made of such a line), with a
+# README.md, a LICENSE.txt and homework of its own: each installed for the
+# mode and removed by the quiet uninstall as it stands or through cmd; the
+# folder the install made goes, the user's files stay byte for byte.
+awkward_folders() {
+	local public=$c/users/Public name mine mode how root before dir
+	while IFS='|' read -r name mine mode how; do
+		mkdir -p "$public/$mine"
+		printf 'my notes on %s\n' "$name" >"$public/$mine/README.md"
+		printf 'my licence\r\n' >"$public/$mine/LICENSE.txt"
+		head -c 3000 /dev/urandom >"$public/$mine/homework.txt"
+		before=$(sums "$public")
+		dir=$public/$name/lorenz
+		deploy "\"$(setup_path)\" /S /$mode /D=C:\\users\\Public\\$name\\lorenz" ||
+			fail "$name: the install gave status $?"
+		root=HKCU
+		[ "$mode" = CurrentUser ] || root=HKLM
+		[ -f "$dir/lorenz.exe" ] && [ -f "$dir/uninstall.exe" ] || fail "$name: not installed in its folder: $(ls -A "$public")"
+		has_entry $root || fail "$name: no entry under $root"
+		quiet_uninstall $root $how || fail "$name: the quiet uninstall ($how) gave status $?"
+		[ ! -e "$public/$name" ] || fail "$name: left: $(find "$public/$name")"
+		! has_entry $root || fail "$name: the entry is left"
+		[ -z "$(find "$c" -name lorenz.lnk)" ] || fail "$name: the shortcut is left"
+		[ "$(sums "$public")" = "$before" ] || fail "$name: the user's files changed: $(diff <(echo "$before") <(sums "$public"))"
+		no_copy_left
+		echo "  $name ($mode, ${how:-as it stands}): installed and removed, $mine untouched"
+	done <<'FOLDERS'
+Maths & Science|Maths|CurrentUser|cmd
+Zoë's Tools|Zoë's|AllUsers|
+50% off|50|CurrentUser|cmd
+Tom^Jerry|Tom|AllUsers|cmd
+Wow! Games|Wow!|CurrentUser|cmd
+Apps (x86) & more|Apps|AllUsers|
+Школа (2)|Школа|CurrentUser|cmd
+FOLDERS
+}
+
+# The uninstaller of an install beside the user's folder, given the user's
+# folder (as cmd once cut the line at &), a copy of the install elsewhere,
+# or its own folder without its marker: status 2 and nothing removed.
+foreign_folder() {
+	local public=$c/users/Public dir before mine
+	dir="$public/Maths & Science/lorenz"
+	mkdir -p "$public/Maths" && printf 'my own\n' >"$public/Maths/README.md"
+	deploy "\"$(setup_path)\" /S /CurrentUser /D=C:\\users\\Public\\Maths & Science\\lorenz" || fail "the install gave status $?"
+	cp -r "$dir" "$c/copy"
+	before=$(sums "$public")
+	! deploy '"C:\users\Public\Maths & Science\lorenz\uninstall.exe" /S _?=C:\users\Public\Maths' ||
+		fail "the uninstaller removed the user's folder"
+	! deploy '"C:\copy\uninstall.exe" /S _?=C:\copy' || fail "the uninstaller removed a copy of the install"
+	[ -f "$c/copy/lorenz.exe" ] || fail "the copy was touched"
+	mv "$dir/install.ini" "$c/marker"
+	! quiet_uninstall HKCU || fail "the quiet uninstall ran without the marker"
+	mv "$c/marker" "$dir/install.ini"
+	[ "$(sums "$public")" = "$before" ] || fail "a refused uninstall changed files: $(diff <(echo "$before") <(sums "$public"))"
+	has_entry HKCU || fail "a refused uninstall removed the entry"
+	quiet_uninstall HKCU cmd || fail "the quiet uninstall gave status $?"
+	[ ! -e "$public/Maths & Science" ] && [ "$(cat "$public/Maths/README.md")" = "my own" ] ||
+		fail "after the uninstall: $(ls -A "$public" "$public/Maths")"
+}
+
+# The starter's console waiting for another r holds its file: the quiet
+# uninstall and an upgrade refuse with status 2 and change nothing; once it
+# is closed, both go through.
+held_starter() {
+	local dir="$c/Program Files/lorenz" link="$c/ProgramData/$PROGRAMS/lorenz.lnk" before starter
+	run_setup "$earlier" /S || fail "the install gave status $?"
+	before=$(sums "$dir")
+	mkfifo "$top/typed.$case"
+	w cmd /c 'C:\Program Files\lorenz\lorenz-start.cmd' <"$top/typed.$case" >"$top/said.$case" &
+	starter=$!
+	exec 4>"$top/typed.$case"
+	type_after 'Input parameter r' 1 10
+	said 'Another r (Enter closes this window): ' 1
+	status=0
+	quiet_uninstall HKLM || status=$?
+	[ $status -eq 2 ] || fail "the quiet uninstall with the starter open gave status $status"
+	[ "$(sums "$dir")" = "$before" ] && [ -f "$link" ] && has_entry HKLM || fail "the refused uninstall changed something"
+	status=0
+	run_setup "$setup" /S || status=$?
+	[ $status -eq 2 ] || fail "the upgrade with the starter open gave status $status"
+	[ "$(sums "$dir")" = "$before" ] && [ "$(entry_value HKLM DisplayVersion)" = 0.9.0 ] || fail "the refused upgrade changed something"
+	printf '\n' >&4
+	exec 4>&-
+	wait $starter || true
+	run_setup "$setup" /S || fail "the upgrade after the starter closed gave status $?"
+	quiet_uninstall HKLM || fail "the quiet uninstall after the starter closed gave status $?"
+	gone "$dir" HKLM "$link"
+}
+
+# Folders that cannot be used: status 2, no file, shortcut or entry made;
+# the longest folder that can is used, and removed again.
+unusable_folders() {
+	local folder want before status long as
+	printf 'not a folder\n' >"$c/afile"
+	as=$(printf 'a%.0s' $(seq 120))
+	long=C:\\$as\\$(printf 'b%.0s' $(seq 118))
+	before=$(sums "$c/users" ; sums "$c/ProgramData"; sums "$c/Program Files")
+	while IFS='|' read -r folder want; do
+		folder=${folder//LONG/$long}
+		status=0
+		deploy "\"$(setup_path)\" /S /CurrentUser /D=$folder" || status=$?
+		[ $status -eq "$want" ] || fail "/D=$folder: status $status, expected $want"
+		if [ "$want" = 0 ]; then
+			[ ${#folder} -eq 242 ] && has_entry HKCU || fail "the install at the limit"
+			quiet_uninstall HKCU || fail "the uninstall at the limit gave status $?"
+		fi
+		! has_entry HKCU && ! has_entry HKLM || fail "/D=$folder: an entry"
+		[ "$(sums "$c/users" ; sums "$c/ProgramData"; sums "$c/Program Files")" = "$before" ] || fail "/D=$folder: files changed"
+		[ ! -e "$c/$as" ] || fail "/D=$folder: folders made"
+		echo "  /D=${folder:0:40}: status $status"
+	done <<'FOLDERS'
+Q:\lorenz|2
+lorenzhere|2
+LONGb|2
+C:\afile\lorenz|2
+C:\a%PATH%b\lorenz|2
+LONG|0
+FOLDERS
+}
+
+# One installation per machine and user: for everyone over the user's own
+# (or the reverse) is refused with status 2 and nothing changed unless
+# /ReplaceOther, which removes the other first; an older version over a
+# newer one likewise unless /AllowOlder.
+one_install() {
+	local mine="$user_home/AppData/Local/Programs/lorenz" everyone="$c/Program Files/lorenz" before status
+	local mine_link="$user_home/AppData/Roaming/$PROGRAMS/lorenz.lnk" everyone_link="$c/ProgramData/$PROGRAMS/lorenz.lnk"
+	run_setup "$setup" /S /CurrentUser || fail "the install for the user gave status $?"
+	before=$(sums "$mine")
+	while IFS='|' read -r command want; do
+		status=0
+		run_setup $command || status=$?
+		[ $status -eq "$want" ] || fail "$command: status $status, expected $want"
+		[ "$(sums "$mine")" = "$before" ] && has_entry HKCU && ! has_entry HKLM && [ ! -e "$everyone" ] ||
+			fail "the refused $command changed something"
+	done <<COMMANDS
+$setup /S /AllUsers|2
+$earlier /S /CurrentUser|2
+COMMANDS
+	run_setup "$setup" /S /AllUsers /ReplaceOther || fail "/AllUsers /ReplaceOther gave status $?"
+	[ -f "$everyone/lorenz.exe" ] && has_entry HKLM && [ -f "$everyone_link" ] || fail "not installed for everyone"
+	! has_entry HKCU && [ ! -e "$mine" ] && [ ! -e "$mine_link" ] || fail "the user's own installation is left"
+	status=0
+	run_setup "$setup" /S /CurrentUser || status=$?
+	[ $status -eq 2 ] && ! has_entry HKCU && [ ! -e "$mine" ] || fail "the user's install over everyone's: status $status"
+	run_setup "$earlier" /S /AllowOlder || fail "/AllowOlder gave status $?"
+	[ "$(entry_value HKLM DisplayVersion)" = 0.9.0 ] || fail "/AllowOlder did not install 0.9.0"
+	quiet_uninstall HKLM || fail "the silent uninstall gave status $?"
+	gone "$everyone" HKLM "$everyone_link"
 }
 
 for case in $cases; do
