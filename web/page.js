@@ -628,12 +628,13 @@
     return asked;
   }
 
-  // Installable and offline over http(s); a page from disk has neither.
+  // Installable and offline over http(s); a page from disk has neither,
+  // and the second picture of a comparison leaves it to the first.
   // The home screen's icon comes with the manifest, after the first
   // picture, whose bytes it would otherwise share.
   let settled = false;
   function settleIn() {
-    if (settled || !/^https?:$/.test(location.protocol))
+    if (settled || TWIN || !/^https?:$/.test(location.protocol))
       return;
     settled = true;
     document.head.append(Object.assign(document.createElement('link'), { rel: 'manifest', href: 'manifest.webmanifest' }),
