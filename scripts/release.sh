@@ -5,9 +5,9 @@
 # SHA256SUMS of them all. A tree with changes is refused, so that every file
 # is built from the commit that the source archive holds.
 # Every file comes out byte for byte the same wherever and whenever the same
-# commit is built; with --check, the last commit is released twice more, in
-# two folders of different paths at different times, and every file of the
-# two compared: scripts/release.sh [--check]
+# commit is built; with --check, the last commit is released once more, in
+# a clone at another path and minutes later, and every file compared with
+# dist/'s: scripts/release.sh [--check]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib/common.sh
@@ -91,19 +91,15 @@ same() {
 	return $bad
 }
 
+release
+cat dist/SHA256SUMS
 if [ "${1:-}" = --check ]; then
 	need_packages unzip binutils
 	top=$(mktemp -d)
 	trap 'rm -rf "$top"' EXIT
-	first=$top/a/lorenz second=$top/elsewhere/b/lorenz-again
-	for dir in "$first" "$second"; do
-		git clone -q . "$dir"
-		(cd "$dir" && bash scripts/release.sh >/dev/null)
-		sleep 2  # the second build at another second of the clock
-	done
-	same "$first/dist" "$second/dist" || { echo "two releases of the last commit differ" >&2; exit 1; }
-	echo "two releases of the last commit, in two folders at two times: every file the same"
-else
-	release
-	cat dist/SHA256SUMS
+	again=$top/elsewhere/lorenz-again
+	git clone -q . "$again"
+	(cd "$again" && bash scripts/release.sh >/dev/null)
+	same dist "$again/dist" || { echo "two releases of the last commit differ" >&2; exit 1; }
+	echo "the last commit released again in another folder, minutes later: every file the same"
 fi

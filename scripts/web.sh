@@ -20,5 +20,5 @@ need_packages $TEST_PACKAGES $BROWSER_PACKAGES
 configure test
 # What the web tests are handed besides the page: the memory rendering,
 # the picture comparator and the virtual display for WebKit.
-build test --target expected_frame picture with_xvfb
+build test --target web_tools
 run_tests web
