@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Proves the same orbit and the same frames on other machines and compilers:
-# the window-free tests of every machine of cmake/architectures.txt, cross-
+# the window-free tests of every machine of linux/architectures.txt, cross-
 # built and run under qemu-user, and their frame digests against this
 # machine's; the same with a caller's fast-math flags, with Debian's
 # hardening flags, as WebAssembly under node, and the whole suite built with

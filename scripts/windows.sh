@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 no_tests_option "$@" || usage "scripts/windows.sh [--no-tests]"
 need_packages $TEST_PACKAGES g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 $WINE_PACKAGES dpkg-dev nsis icoutils libxml2-utils
 out=$PWD/build/freeglut-win64
-toolchain=$PWD/cmake/x86_64-w64-mingw32.cmake
+toolchain=$PWD/windows/x86_64-w64-mingw32.cmake
 mkdir -p "$out"
 
 # The mirror, suite and component that apt has this version of a package from.

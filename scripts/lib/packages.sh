@@ -103,7 +103,7 @@ add_architecture() {
 	as_root dpkg --add-architecture "$1"
 }
 
-ARCH_TABLE=cmake/architectures.txt  # the other machines, read by CMake too
+ARCH_TABLE=linux/architectures.txt  # the other machines, read by CMake too
 
 # The other machines' Debian names, or with "packaged" those that get a package.
 architectures() {
@@ -144,5 +144,5 @@ debian_build_env() {
 # The time of the last change of the sources, for every time stamp that a
 # build writes: the last commit's, or the changelog's outside a git clone.
 source_date_epoch() {
-	git log -1 --format=%ct 2>/dev/null || dpkg-parsechangelog -l data/changelog -S Timestamp
+	git log -1 --format=%ct 2>/dev/null || dpkg-parsechangelog -l linux/changelog -S Timestamp
 }

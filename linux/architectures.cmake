@@ -1,4 +1,4 @@
-# Reads cmake/architectures.txt: lorenz_architectures(OUT [PACKAGED]) lists
+# Reads linux/architectures.txt: lorenz_architectures(OUT [PACKAGED]) lists
 # the architectures (those that get a package, with PACKAGED), and
 # lorenz_architecture(ARCH PREFIX) sets PREFIX_TRIPLET, PREFIX_MULTIARCH,
 # PREFIX_PROCESSOR, PREFIX_QEMU and PREFIX_PACKAGE for one of them.

@@ -3,7 +3,9 @@
 # Debian wants them, the copyright, the menu entry and its icons, and the
 # software centre's entry.
 include(GNUInstallDirs)
-set(LORENZ_DATA ${PROJECT_SOURCE_DIR}/data)
+# This folder's files; the icons are shared with the other ports.
+set(LORENZ_DATA ${CMAKE_CURRENT_LIST_DIR})
+set(LORENZ_ICONS ${PROJECT_SOURCE_DIR}/data/icons)
 set(LORENZ_PAGE ${PROJECT_BINARY_DIR}/lorenz.1)
 set(LORENZ_HICOLOR_SIZES 16 22 24 32 48 64 128 192 256 512)
 
@@ -36,6 +38,6 @@ lorenz_metainfo(${metainfo} "${LORENZ_URL}")
 install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # The hicolor theme's sizes; desktops scale the nearest for the others.
 foreach(size ${LORENZ_HICOLOR_SIZES})
-  install(FILES ${LORENZ_DATA}/icons/lorenz-${size}.png RENAME lorenz.png
+  install(FILES ${LORENZ_ICONS}/lorenz-${size}.png RENAME lorenz.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()

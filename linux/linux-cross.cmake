@@ -1,10 +1,10 @@
 # Debian's cross compilers for another machine: LORENZ_ARCH names it, one of
-# cmake/architectures.txt (for instance -DLORENZ_ARCH=arm64).
+# linux/architectures.txt (for instance -DLORENZ_ARCH=arm64).
 include(${CMAKE_CURRENT_LIST_DIR}/architectures.cmake)
 # try_compile's projects read this file too, and need the name again.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES LORENZ_ARCH)
 if(NOT LORENZ_ARCH)
-  message(FATAL_ERROR "cmake/linux-cross.cmake needs -DLORENZ_ARCH=<one of cmake/architectures.txt>")
+  message(FATAL_ERROR "linux/linux-cross.cmake needs -DLORENZ_ARCH=<one of linux/architectures.txt>")
 endif()
 lorenz_architecture(${LORENZ_ARCH} LORENZ)
 set(LORENZ_DEB_ARCH ${LORENZ_ARCH})

@@ -1,3 +1,7 @@
+# A refusal in a console of its own (a double-click) waits for Enter.
+target_sources(lorenz PRIVATE ${CMAKE_CURRENT_LIST_DIR}/console_win.cpp)
+target_link_options(lorenz PRIVATE -Wl,--wrap=exit)
+
 # The Windows exe's resources: the program's icon (the butterfly at the
 # sizes Windows asks for, 16 to 256 px, packed by icotool from data/icons/),
 # its application manifest (DPI awareness, supported Windows versions) and its version
@@ -24,7 +28,7 @@ set_source_files_properties(${PROJECT_BINARY_DIR}/lorenz.rc PROPERTIES OBJECT_DE
 target_sources(lorenz PRIVATE ${PROJECT_BINARY_DIR}/lorenz.rc)
 
 # lorenz-VERSION-win64-setup.exe: a 64-bit installer for the current user or
-# all users, with a Start-menu shortcut (through data/windows/lorenz-start.cmd,
+# all users, with a Start-menu shortcut (through lorenz-start.cmd, beside this file,
 # which keeps the console open after a refused r), an entry in Apps &
 # features and an uninstaller.
 # The zip's folder: the program, and the readme and the licence as text
@@ -42,12 +46,13 @@ add_custom_target(zip_folder DEPENDS ${LORENZ_ZIP_DIR}/${LORENZ_WINDOWS_README})
 
 find_program(MAKENSIS makensis REQUIRED)
 set(LORENZ_SETUP lorenz-${PROJECT_VERSION}-win64-setup.exe)
+set(LORENZ_WINDOWS_DIR ${CMAKE_CURRENT_LIST_DIR})
 configure_file(${CMAKE_CURRENT_LIST_DIR}/installer.nsi.in ${PROJECT_BINARY_DIR}/installer.nsi @ONLY)
 add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/${LORENZ_SETUP}
   COMMAND ${MAKENSIS} -V2 -NOCD ${PROJECT_BINARY_DIR}/installer.nsi
   WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
   DEPENDS lorenz ${PROJECT_BINARY_DIR}/installer.nsi ${LORENZ_ICO} ${LORENZ_ZIP_DIR}/${LORENZ_WINDOWS_README} ${LORENZ_ZIP_DIR}/${LORENZ_WINDOWS_LICENSE}
-    ${PROJECT_SOURCE_DIR}/data/windows/lorenz-start.cmd)
+    ${CMAKE_CURRENT_LIST_DIR}/lorenz-start.cmd)
 add_custom_target(installer DEPENDS ${PROJECT_BINARY_DIR}/${LORENZ_SETUP})
 # The same installer as an earlier version, 0.9.0, for the tests of an
 # upgrade; in a folder of its own, out of any release.

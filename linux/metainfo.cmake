@@ -1,8 +1,8 @@
-# The software centre's entry (AppStream metainfo) from data/lorenz.metainfo.xml.in.
+# The software centre's entry (AppStream metainfo) from lorenz.metainfo.xml.in beside it.
 # Its id is reverse-DNS, after the contact's domain. Given LORENZ_URL, where
 # the project is published with the README's pictures under docs/, it links
 # that home page and shows those pictures as screenshots; without it, none.
-# Also a script: cmake -DLORENZ_URL=... -DOUT=FILE -P cmake/metainfo.cmake
+# Also a script: cmake -DLORENZ_URL=... -DOUT=FILE -P linux/metainfo.cmake
 set(LORENZ_APPSTREAM_ID org.example.lorenz)
 
 function(lorenz_metainfo out url)
@@ -25,7 +25,7 @@ function(lorenz_metainfo out url)
     string(APPEND web "  </screenshots>\n")
   endif()
   set(LORENZ_APPSTREAM_WEB "${web}")
-  configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../data/lorenz.metainfo.xml.in ${out} @ONLY)
+  configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/lorenz.metainfo.xml.in ${out} @ONLY)
 endfunction()
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
