@@ -19,7 +19,8 @@ bash scripts/web.sh --no-tests >/dev/null
 configure bench
 build bench --target lorenz_bench with_xvfb
 need_puppeteer
-PICTURE_TOOLS=build/bench/tests/support on_private_xvfb "$0" "$@"
+PICTURE_TOOLS=build/bench/tests/support
+use_private_xvfb
 page=$(realpath "${LORENZ_PAGE_DIR:-build/web/page}")
 
 native=$(build/bench/bench/lorenz_bench --benchmark_filter='^BM_Display/' --benchmark_min_time=3 \

@@ -15,7 +15,7 @@ need_packages $TOOLS_PACKAGES $WINE_PACKAGES
 [ -f build/win64/lorenz.exe ] || bash scripts/windows.sh --no-tests >/dev/null
 configure tools
 build tools --target lorenz with_xvfb picture
-on_private_xvfb "$0" "$@"
+use_private_xvfb
 work=$(mktemp -d)
 trap 'stop_wine; rm -rf "$work"' EXIT
 use_wine

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 need_packages $TOOLS_PACKAGES netpbm $BROWSER_PACKAGES
 configure tools
 build tools --target lorenz fixtime picture with_xvfb
-on_private_xvfb "$0" "$@"
+use_private_xvfb
 preload=$PWD/build/tools/tests/support/libfixtime.so
 SEED=1765000000  # the clock every picture is made at
 work=$(mktemp -d)

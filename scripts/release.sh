@@ -44,8 +44,7 @@ release() {
 	for arch in $(package_architectures); do
 		bash scripts/package.sh "$arch" >/dev/null
 	done
-	# The version as the build has it, from the native package's build.
-	version=$(<"build/package-$(dpkg --print-architecture)/version")
+	version=$(project_version)
 	for arch in $(package_architectures); do
 		cp "build/packages/lorenz_${version}_$arch.deb" dist/
 	done

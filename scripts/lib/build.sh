@@ -67,6 +67,11 @@ workflow() {
 	fi
 }
 
+# project_version: the version that project() sets in CMakeLists.txt.
+project_version() {
+	sed -n 's/^project(lorenz VERSION \([0-9][0-9.]*\) .*/\1/p' CMakeLists.txt
+}
+
 # usage TEXT: says what the command accepts, and ends it.
 usage() {
 	echo "usage: $*" >&2

@@ -6,11 +6,13 @@
 TITLE="Lorenz attrractor - projected view"
 PICTURE_TOOLS=${PICTURE_TOOLS:-build/tools/tests/support}  # where with_xvfb and picture are
 
-# on_private_xvfb SCRIPT [ARGS...]: runs the calling script again, with its
-# arguments, on a private Xvfb that ends with it; returns at once in that run.
-on_private_xvfb() {
-	[ -z "${LORENZ_ON_XVFB:-}" ] || return 0
-	exec env LORENZ_ON_XVFB=1 "$PICTURE_TOOLS/with_xvfb" bash "$@"
+# use_private_xvfb: a private Xvfb, DISPLAY set, for the rest of the calling
+# script. with_xvfb holds it while its command reads the script's end of a
+# pipe, so it ends when the script does, however the script ends.
+use_private_xvfb() {
+	coproc PRIVATE_XVFB { exec "$PICTURE_TOOLS/with_xvfb" sh -c 'echo "$DISPLAY"; exec cat >/dev/null'; }
+	read -r DISPLAY <&"${PRIVATE_XVFB[0]}" || { echo "no private Xvfb" >&2; return 1; }
+	export DISPLAY
 }
 
 # capture WIN FILE: the window's pixels, now, as a PPM file.
