@@ -3,10 +3,12 @@
 # machine: the time from a key to the finished frame of the page in headless
 # Chromium and Firefox, and the native frame (display then glFinish, the
 # benchmark BM_Display) in a window on a private Xvfb; then the time to the
-# page's first picture against the first paint of a one-line text page, both
-# from a gzip-compressing static server of their own, 11 times each: cold on
-# a desktop in both browsers, cold on a throttled phone in Chromium, and warm
-# (a second visit), with the steps to the picture and the bytes before it.
+# page's first picture against the first paint of a one-line text page, and
+# against the floor (build/web/floor/: the same work in a module with no
+# runtime), all from a gzip-compressing static server of their own, 11 times
+# each: cold on a desktop in both browsers, cold on a throttled phone in
+# Chromium, and warm (a second visit), with the steps to the picture and the
+# bytes before it.
 # The page's folder is LORENZ_PAGE_DIR, build/web/page unless told:
 # scripts/bench-web.sh [presses]
 set -euo pipefail
@@ -16,6 +18,7 @@ presses=$(count_argument 100 "$@") ||
 	usage "scripts/bench-web.sh [presses], a whole number from 1 to 99999 (100 unless told)"
 need_packages $TOOLS_PACKAGES $BENCH_PACKAGES $WEB_PACKAGES $BROWSER_PACKAGES
 bash scripts/web.sh --no-tests >/dev/null
+build web --target floor_page
 configure bench
 build bench --target lorenz_bench with_xvfb
 need_puppeteer
@@ -33,5 +36,5 @@ for b in chromium firefox; do
 done
 FIRST_LOADS=11  # loads of each page in each way, for the medians
 for b in chromium firefox; do
-	node tests/web/first_picture.mjs $b "$page" $FIRST_LOADS
+	LORENZ_FLOOR_DIR=build/web/floor node tests/web/first_picture.mjs $b "$page" $FIRST_LOADS
 done

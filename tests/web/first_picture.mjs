@@ -10,7 +10,9 @@
 // navigation starts: the text page's first paint, the page's first frame,
 // their ratio, each step to the frame (files arrived, the page's own first
 // paint, scripts run, runtime ready, window made), and the bytes of every
-// file fetched before the frame.
+// file fetched before the frame. With LORENZ_FLOOR_DIR, the floor's page
+// (the first picture's work with no runtime) is loaded in each round too,
+// and each page's picture is also given against the floor's.
 import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync, symlinkSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -21,7 +23,8 @@ import { PredefinedNetworkConditions } from 'puppeteer-core';
 import { launch } from './support.mjs';
 
 const [browserName, dir, loads, ...others] = process.argv.slice(2);
-const dirs = [dir, ...others];
+const FLOOR = process.env.LORENZ_FLOOR_DIR;
+const dirs = [dir, ...others, ...(FLOOR ? [FLOOR] : [])];
 const LINE = '<!DOCTYPE html><html lang="en"><meta charset="utf-8"><title>line</title><p>lorenz</p></html>';
 const PHONE_SCREEN = { width: 412, height: 823, deviceScaleFactor: 1.75, isMobile: true, hasTouch: true };
 const PHONE_CPU = 4;  // times slower than this machine
@@ -112,12 +115,16 @@ async function measure(way, options) {
     for (const [j, list] of pages.entries())
       list.push(await visit(`${server.origin}/${j}/index.html?r=28`, FIRST_FRAME, readPage, options));
   }
-  pages.forEach((list, j) => report(way, median(lines), list, dirs.length > 1 ? ` ${dirs[j]}` : ''));
+  const floor = FLOOR ? median(pages.at(-1).map((p) => p.frame)) : NaN;
+  pages.forEach((list, j) => report(way, median(lines), floor, list, dirs.length > 1 ? ` ${dirs[j]}` : ''));
 }
 
-function report(way, line, pages, which) {
+function report(way, line, floor, pages, which) {
   const frame = median(pages.map((p) => p.frame));
-  const steps = Object.keys(pages[0].steps).map((k) => `${k} ${median(pages.map((p) => p.steps[k])).toFixed(0)}`);
+  const toFloor = FLOOR ? `, to the floor ${(frame / floor).toFixed(2)}` : '';
+  // A step that a page does not mark (the floor has no runtime) comes back as null.
+  const steps = Object.keys(pages[0].steps).map((k) => [k, median(pages.map((p) => p.steps[k]))])
+    .filter(([, ms]) => ms !== null).map(([k, ms]) => `${k} ${ms.toFixed(0)}`);
   // The files of the median load's kind: by name, arrival and bytes.
   const names = [...new Set(pages.flatMap((p) => p.files.map((f) => f[0])))];
   const files = names.map((n) => {
@@ -127,7 +134,7 @@ function report(way, line, pages, which) {
   });
   const bytes = median(pages.map((p) => p.files.reduce((a, f) => a + f[2], 0)));
   console.log(`${browserName}${which} ${way}: first picture ${frame.toFixed(0)} ms, one-line page's first paint` +
-    ` ${line.toFixed(0)} ms, ratio ${(frame / line).toFixed(2)}; steps (ms): ${steps.join(', ')};` +
+    ` ${line.toFixed(0)} ms, ratio ${(frame / line).toFixed(2)}${toFloor}; steps (ms): ${steps.join(', ')};` +
     ` ${bytes} bytes before the picture: ${files.join(', ')} (medians of ${loads})`);
 }
 
