@@ -1,7 +1,7 @@
 # What cmake --install puts under the prefix: the program, the manual page
-# (with the version in its footer) and the changelog, both compressed as
-# Debian wants them, the copyright, the menu entry and its icons, and the
-# software centre's entry.
+# (with the version and its day in its header) and the changelog, both
+# compressed as Debian wants them, the copyright, the menu entry and its
+# icons, and the software centre's entry.
 include(GNUInstallDirs)
 # This folder's files; the icons are shared with the other ports.
 set(LORENZ_DATA ${CMAKE_CURRENT_LIST_DIR})
@@ -9,6 +9,8 @@ set(LORENZ_ICONS ${PROJECT_SOURCE_DIR}/data/icons)
 set(LORENZ_PAGE ${PROJECT_BINARY_DIR}/lorenz.1)
 set(LORENZ_HICOLOR_SIZES 16 22 24 32 48 64 128 192 256 512)
 
+include(${LORENZ_DATA}/release_date.cmake)
+lorenz_release_date(LORENZ_RELEASE_DATE)
 configure_file(${LORENZ_DATA}/lorenz.1.in ${LORENZ_PAGE} @ONLY)
 add_custom_command(OUTPUT lorenz.1.gz changelog.gz
   COMMAND gzip -9nc ${LORENZ_PAGE} > lorenz.1.gz

@@ -4,6 +4,7 @@
 # that home page and shows those pictures as screenshots; without it, none.
 # Also a script: cmake -DLORENZ_URL=... -DOUT=FILE -P linux/metainfo.cmake
 set(LORENZ_APPSTREAM_ID org.example.lorenz)
+include(${CMAKE_CURRENT_LIST_DIR}/release_date.cmake)
 
 function(lorenz_metainfo out url)
   set(web "")
@@ -25,6 +26,7 @@ function(lorenz_metainfo out url)
     string(APPEND web "  </screenshots>\n")
   endif()
   set(LORENZ_APPSTREAM_WEB "${web}")
+  lorenz_release_date(LORENZ_RELEASE_DATE)
   configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/lorenz.metainfo.xml.in ${out} @ONLY)
 endfunction()
 

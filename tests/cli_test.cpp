@@ -1,6 +1,7 @@
 // The built program, started as a user starts it.
 #include <gtest/gtest.h>
 
+#include "app.h"
 #include "support/proc.h"
 #include "support/xserver.h"
 
@@ -9,8 +10,7 @@ namespace {
 const std::string BIN = LORENZ_BIN;
 const std::string PROMPT = "Input parameter r (20<r<150,  24.74<r<145 preferred): ";
 const std::string REFUSAL = "r must be 20<r<150";
-const std::string HELP = "Arrow keys to rotate.\nR key to redraw.\n";
-const std::string TITLE = "Lorenz attrractor - projected view";
+const std::string HELP = std::string(HELP_ROTATE) + "\n" + HELP_REDRAW + "\n";
 
 // Without a display: a refusal must come before the toolkit is touched.
 Launch headless(std::vector<std::string> args, std::optional<std::string> input = std::nullopt)

@@ -183,6 +183,8 @@ TEST(Init, SetsClearColourAndTransformThenTheFirstOrbit)
 	time_t before = time(nullptr);
 	Init();
 	time_t after = time(nullptr);
+	// Literal, as is the title below: the other tests take both from app.h,
+	// so a slip there must show here.
 	EXPECT_EQ(testing::internal::GetCapturedStdout(), "Arrow keys to rotate.\nR key to redraw.\n");
 	ASSERT_EQ(gl_calls.size(), 2u);
 	EXPECT_EQ(gl_calls[0].op, CLEAR_COLOR);
@@ -201,6 +203,12 @@ TEST(Init, SetsClearColourAndTransformThenTheFirstOrbit)
 		same |= std::memcmp(got.data(), xx, sizeof xx) == 0;
 	}
 	EXPECT_TRUE(same);
+}
+
+// The window manager shows it; the triple r has always been there.
+TEST(Title, AsTheWindowShowsIt)
+{
+	EXPECT_STREQ(TITLE, "Lorenz attrractor - projected view");
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The software centre's entry made for a published project (LORENZ_URL):
 # it passes appstreamcli strictly, links the home page and shows the
-# README's pictures from there, each one a picture that docs/ has:
-# tests/metainfo_test.sh METAINFO_CMAKE VERSION DOCS_DIR
+# README's pictures from there, each one a picture that docs/ has; its
+# release is the version, on the day of the changelog's newest entry:
+# tests/metainfo_test.sh METAINFO_CMAKE VERSION DOCS_DIR CHANGELOG
 set -euo pipefail
-script=$1 version=$2 docs=$3
+script=$1 version=$2 docs=$3 changelog=$4
 fail() { echo "metainfo: $*" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -13,7 +14,8 @@ out=$work/org.example.lorenz.metainfo.xml
 cmake -DLORENZ_URL=$url -DVERSION="$version" -DOUT="$out" -P "$script"
 report=$(appstreamcli validate --no-net --strict --pedantic "$out" 2>&1) || fail "$report"
 grep -qF "<url type=\"homepage\">$url/</url>" "$out" || fail "no home page"
-grep -qF "<release version=\"$version\"" "$out" || fail "no release $version"
+day=$(date -u -d "$(dpkg-parsechangelog -l "$changelog" -S Date)" +%F)
+grep -qF "<release version=\"$version\" date=\"$day\">" "$out" || fail "no release $version of $day"
 shots=$(sed -n "s|.*<image>$url/docs/\(.*\)</image>.*|\1|p" "$out")
 [ "$(wc -l <<<"$shots")" -ge 3 ] || fail "screenshots: $shots"
 for shot in $shots; do

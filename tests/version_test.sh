@@ -1,16 +1,27 @@
 #!/usr/bin/env bash
-# The version is set once, in CMakeLists.txt's project(); the changelog's
-# newest entry must carry it, and the manual page must take it from the
-# build and bear that entry's date:
-# version_test.sh VERSION CHANGELOG MANUAL_PAGE.in
+# The version is set once, in CMakeLists.txt's project(), and its day once,
+# in the changelog: the changelog's newest entry must carry the version, the
+# manual page and the software centre's entry must take both from the build,
+# and every versioned file name (and "version X.Y.Z") in the README must be
+# the build's:
+# version_test.sh VERSION CHANGELOG MANUAL_PAGE.in METAINFO.in README
 set -euo pipefail
-version=$1 changelog=$2 page=$3
+version=$1 changelog=$2 page=$3 metainfo=$4 readme=$5
 fail() { echo "$*" >&2; exit 1; }
 
 logged=$(dpkg-parsechangelog -l "$changelog" -S Version)
 [ "$logged" = "$version" ] || fail "$changelog: newest entry $logged, the build's version $version"
-day=$(date -u -d "$(dpkg-parsechangelog -l "$changelog" -S Date)" +%F)
-read -r th name section date footer < <(grep -m1 '^\.TH ' "$page") || fail "$page: no .TH line"
-[ "$date" = "$day" ] || fail "$page: dated $date, the changelog's newest entry $day"
-grep -q '^\.TH .*"lorenz @PROJECT_VERSION@"' "$page" || fail "$page: the version is not the build's (@PROJECT_VERSION@)"
-echo "version $version: the changelog's newest entry, the manual page dated $day"
+grep -q '^\.TH LORENZ 1 @LORENZ_RELEASE_DATE@ "lorenz @PROJECT_VERSION@"' "$page" ||
+	fail "$page: the .TH line does not take the day and the version from the build"
+grep -qF '<release version="@PROJECT_VERSION@" date="@LORENZ_RELEASE_DATE@">' "$metainfo" ||
+	fail "$metainfo: the release does not take the version and the day from the build"
+
+# A version in a name or after "version", as the README writes them.
+VERSIONED='lorenz[-_][0-9]+\.[0-9]+\.[0-9]+|version [0-9]+\.[0-9]+\.[0-9]+'
+found=0
+while IFS=: read -r line text; do
+	[ "${text##*[-_ ]}" = "$version" ] || fail "$readme:$line: $text, the build's version is $version"
+	found=$((found + 1))
+done < <(grep -noE "$VERSIONED" "$readme")
+[ $found -gt 0 ] || fail "$readme: no versioned file name"
+echo "version $version: the changelog's newest entry, taken by the manual page and the metainfo, and $found times in the README"

@@ -27,5 +27,5 @@ fails() {
 fails "ended before its key help" "$lorenz" 10
 fails "r must be 20<r<150" "$lorenz" 10
 WINDOW_WAIT=2
-fails "showed no window" sh -c 'echo "R key to redraw."; exec sleep 30'
+fails "showed no window" sh -c 'echo "$1"; exec sleep 30' - "$(program_text HELP_REDRAW)"
 echo "first frame shown; a refusal and a missing window reported"

@@ -10,9 +10,12 @@
 # starter, which shows the prompt for r); the uninstaller's own pages ask
 # before they remove it, and while lorenz runs ask to close it first (Retry,
 # Cancel) and remove nothing until then; then the desktop shortcut goes too:
-# with_xvfb tests/windows_installer_pages_test.sh SETUP
+# with_xvfb tests/windows_installer_pages_test.sh SETUP VERSION
 set -euo pipefail
-setup=$1
+setup=$1 version=$2
+# The installer's and the uninstaller's windows, as xdotool finds them.
+SETUP_WINDOW="^lorenz ${version//./\\.} Setup *\$"
+UNINSTALL_WINDOW="^lorenz ${version//./\\.} Uninstall *\$"
 fail() { echo "installer pages: $*" >&2; exit 1; }
 [ -n "${DISPLAY:-}" ] || fail "needs an X server of its own (with_xvfb)"
 top=$(mktemp -d)
@@ -58,15 +61,15 @@ press() {
 # Cancel on the welcome page asks; Yes quits and nothing is installed.
 wine "$setup" &
 setup_pid=$!
-window '^lorenz 1.0.0 Setup *$' >/dev/null
+window "$SETUP_WINDOW" >/dev/null
 sleep 3
 xdotool key Escape
 for i in $(seq 300); do
-	[ "$(xdotool search --name '^lorenz 1.0.0 Setup *$' | wc -l)" -ge 2 ] && break
+	[ "$(xdotool search --name "$SETUP_WINDOW" | wc -l)" -ge 2 ] && break
 	sleep 0.5
 done
-[ "$(xdotool search --name '^lorenz 1.0.0 Setup *$' | wc -l)" -ge 2 ] || fail "Cancel quit without asking"
-press '^lorenz 1.0.0 Setup *$' Return  # "Are you sure you want to quit?": Yes
+[ "$(xdotool search --name "$SETUP_WINDOW" | wc -l)" -ge 2 ] || fail "Cancel quit without asking"
+press "$SETUP_WINDOW" Return  # "Are you sure you want to quit?": Yes
 status=0
 wait $setup_pid || status=$?
 [ $status -ne 0 ] || fail "quitting the installer gave status 0"
@@ -79,14 +82,14 @@ long_top=$(printf 'a%.0s' $(seq 120))
 wine "$setup" "/D=C:\\$long_top\\$(printf 'b%.0s' $(seq 130))" &
 setup_pid=$!
 for key in alt+n alt+a alt+n alt+i; do
-	press '^lorenz 1.0.0 Setup *$' $key
+	press "$SETUP_WINDOW" $key
 done
-[ "$(xdotool search --name '^lorenz 1.0.0 Setup *$' | wc -l)" -ge 2 ] || fail "Install took a folder too long without a word"
-press '^lorenz 1.0.0 Setup *$' Return  # OK
-[ "$(xdotool search --name '^lorenz 1.0.0 Setup *$' | wc -l)" -eq 1 ] || fail "the message did not close"
+[ "$(xdotool search --name "$SETUP_WINDOW" | wc -l)" -ge 2 ] || fail "Install took a folder too long without a word"
+press "$SETUP_WINDOW" Return  # OK
+[ "$(xdotool search --name "$SETUP_WINDOW" | wc -l)" -eq 1 ] || fail "the message did not close"
 [ ! -e "$c/$long_top" ] && [ ! -e "$dir" ] || fail "the refused folder was made"
-press '^lorenz 1.0.0 Setup *$' Escape
-press '^lorenz 1.0.0 Setup *$' Return  # "Are you sure you want to quit?": Yes
+press "$SETUP_WINDOW" Escape
+press "$SETUP_WINDOW" Return  # "Are you sure you want to quit?": Yes
 status=0
 wait $setup_pid || status=$?
 [ $status -ne 0 ] && [ ! -e "$c/$long_top" ] && [ ! -e "$dir" ] || fail "quitting after the refused folder: status $status"
@@ -104,10 +107,10 @@ wine "$setup" /S /CurrentUser || fail "the install for the user alone gave statu
 wine "$setup" &
 setup_pid=$!
 for key in alt+n alt+a alt+a alt+n alt+i; do
-	press '^lorenz 1.0.0 Setup *$' $key
+	press "$SETUP_WINDOW" $key
 done
-[ "$(xdotool search --name '^lorenz 1.0.0 Setup *$' | wc -l)" -ge 2 ] || fail "no question about the user's own installation"
-press '^lorenz 1.0.0 Setup *$' Return  # Yes
+[ "$(xdotool search --name "$SETUP_WINDOW" | wc -l)" -ge 2 ] || fail "no question about the user's own installation"
+press "$SETUP_WINDOW" Return  # Yes
 # The finish page, once the files are in: Run lorenz is ticked; tick the
 # desktop shortcut's box by its letter, and Finish.
 for i in $(seq 600); do
@@ -115,7 +118,7 @@ for i in $(seq 600); do
 	sleep 0.2
 done
 sleep 3
-press '^lorenz 1.0.0 Setup *$' alt+d
+press "$SETUP_WINDOW" alt+d
 xdotool key Return
 timeout 300 tail --pid=$setup_pid -f /dev/null || fail "the installer did not end after Finish"
 wait $setup_pid || fail "the installer gave status $?"
@@ -140,8 +143,8 @@ done
 # question to close it (Retry, Cancel) with nothing removed; lorenz and its
 # console closed, Retry goes on, and the desktop shortcut goes with the rest.
 wine "$dir/uninstall.exe" &
-press '^lorenz 1.0.0 Uninstall *$' Return  # Uninstall
-[ "$(xdotool search --name '^lorenz 1.0.0 Uninstall *$' | wc -l)" -ge 2 ] || fail "no question while lorenz runs"
+press "$UNINSTALL_WINDOW" Return  # Uninstall
+[ "$(xdotool search --name "$UNINSTALL_WINDOW" | wc -l)" -ge 2 ] || fail "no question while lorenz runs"
 [ -f "$dir/lorenz.exe" ] && [ -f "$dir/lorenz-start.cmd" ] && [ -f "$desktop/lorenz.lnk" ] ||
 	fail "removed while lorenz runs: $(ls -A "$dir" "$desktop")"
 kill $(ours 'lorenz\\lorenz.exe') $(ours 'lorenz-start')
@@ -149,12 +152,12 @@ for i in $(seq 100); do
 	[ -z "$(ours 'lorenz\\lorenz.exe')$(ours 'lorenz-start')" ] && break
 	sleep 0.2
 done
-press '^lorenz 1.0.0 Uninstall *$' Return  # Retry
+press "$UNINSTALL_WINDOW" Return  # Retry
 for i in $(seq 600); do
 	[ ! -e "$dir/lorenz.exe" ] && break
 	sleep 0.2
 done
-press '^lorenz 1.0.0 Uninstall *$' Return  # Close
+press "$UNINSTALL_WINDOW" Return  # Close
 wineserver -w
 [ ! -e "$dir" ] && [ ! -e "$desktop/lorenz.lnk" ] || fail "left after the uninstall: $(ls -A "$dir" "$desktop" 2>&1)"
 ! wine reg query "$KEY" >/dev/null 2>&1 || fail "the entry is left"

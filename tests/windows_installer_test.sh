@@ -27,10 +27,11 @@
 #                 and an older version refused unless the switch says so
 # Deployment tools' commands run through DEPLOY (tests/support/deploy.c),
 # which hands Windows the line as it stands, or through cmd /c:
-# tests/windows_installer_test.sh SETUP EARLIER_SETUP EXE WINE_TEST DEPLOY [CASE...]
+# VERSION and EARLIER_VERSION are the two installers' versions:
+# tests/windows_installer_test.sh SETUP EARLIER_SETUP EXE WINE_TEST DEPLOY VERSION EARLIER_VERSION [CASE...]
 set -euo pipefail
-setup=$1 earlier=$2 exe=$3 wine_test=$4 deploy=$5
-shift 5
+setup=$1 earlier=$2 exe=$3 wine_test=$4 deploy=$5 version=$6 earlier_version=$7
+shift 7
 cases=${*:-all_users current_user user_files running upgrade awkward_folders foreign_folder held_starter unusable_folders one_install}
 fail() { echo "installer, $case: $*" >&2; exit 1; }
 top=$(mktemp -d)
@@ -168,11 +169,11 @@ Another r (Enter closes this window): "
 	strings -a -el "$link" | grep -qF 'C:\Program Files\lorenz\lorenz.exe' || fail "the shortcut has not the program's icon"
 	while IFS='|' read -r name want; do
 		[ "$(entry_value HKLM "$name")" = "$want" ] || fail "$name: $(entry_value HKLM "$name"), expected $want"
-	done <<'VALUES'
+	done <<VALUES
 DisplayName|lorenz
-DisplayVersion|1.0.0
-VersionMajor|0x1
-VersionMinor|0x0
+DisplayVersion|$version
+VersionMajor|$(printf '0x%x' "${version%%.*}")
+VersionMinor|$(minor=${version#*.}; printf '0x%x' "${minor%%.*}")
 Publisher|the lorenz authors
 DisplayIcon|C:\Program Files\lorenz\lorenz.exe,0
 InstallLocation|C:\Program Files\lorenz
@@ -242,10 +243,10 @@ running() {
 	[ -f "$link" ] && has_entry HKLM || fail "the failed uninstall removed the shortcut or the entry"
 	! run_setup "$setup" /S || fail "the silent install succeeded while lorenz ran"
 	[ "$(cd "$dir" && md5sum ./*)" = "$before" ] || fail "the failed install changed files"
-	[ "$(entry_value HKLM DisplayVersion)" = 0.9.0 ] || fail "the failed install changed the entry"
+	[ "$(entry_value HKLM DisplayVersion)" = "$earlier_version" ] || fail "the failed install changed the entry"
 	stop_lorenz
 	run_setup "$setup" /S || fail "the install after lorenz ended gave status $?"
-	[ "$(entry_value HKLM DisplayVersion)" = 1.0.0 ] || fail "not upgraded once lorenz ended"
+	[ "$(entry_value HKLM DisplayVersion)" = "$version" ] || fail "not upgraded once lorenz ended"
 	quiet_uninstall HKLM || fail "the silent uninstall after lorenz ended gave status $?"
 	gone "$dir" HKLM "$link"
 }
@@ -253,9 +254,9 @@ running() {
 upgrade() {
 	local dir="$c/Tools/lorenz" link="$c/ProgramData/$PROGRAMS/lorenz.lnk"
 	run_setup "$earlier" /S '/D=C:\Tools\lorenz' || fail "the earlier version's install gave status $?"
-	[ "$(entry_value HKLM DisplayVersion)" = 0.9.0 ] || fail "the earlier version is not 0.9.0"
+	[ "$(entry_value HKLM DisplayVersion)" = "$earlier_version" ] || fail "the earlier version is not $earlier_version"
 	run_setup "$setup" /S || fail "the upgrade gave status $?"
-	[ "$(entry_value HKLM DisplayVersion)" = 1.0.0 ] || fail "DisplayVersion after the upgrade: $(entry_value HKLM DisplayVersion)"
+	[ "$(entry_value HKLM DisplayVersion)" = "$version" ] || fail "DisplayVersion after the upgrade: $(entry_value HKLM DisplayVersion)"
 	[ "$(entry_value HKLM InstallLocation)" = 'C:\Tools\lorenz' ] || fail "InstallLocation: $(entry_value HKLM InstallLocation)"
 	cmp -s "$exe" "$dir/lorenz.exe" || fail "the upgrade did not replace lorenz.exe in its folder"
 	[ ! -e "$c/Program Files/lorenz" ] || fail "a second copy in Program Files"
@@ -350,7 +351,7 @@ held_starter() {
 	status=0
 	run_setup "$setup" /S || status=$?
 	[ $status -eq 2 ] || fail "the upgrade with the starter open gave status $status"
-	[ "$(sums "$dir")" = "$before" ] && [ "$(entry_value HKLM DisplayVersion)" = 0.9.0 ] || fail "the refused upgrade changed something"
+	[ "$(sums "$dir")" = "$before" ] && [ "$(entry_value HKLM DisplayVersion)" = "$earlier_version" ] || fail "the refused upgrade changed something"
 	printf '\n' >&4
 	exec 4>&-
 	wait $starter || true
@@ -416,7 +417,7 @@ COMMANDS
 	run_setup "$setup" /S /CurrentUser || status=$?
 	[ $status -eq 2 ] && ! has_entry HKCU && [ ! -e "$mine" ] || fail "the user's install over everyone's: status $status"
 	run_setup "$earlier" /S /AllowOlder || fail "/AllowOlder gave status $?"
-	[ "$(entry_value HKLM DisplayVersion)" = 0.9.0 ] || fail "/AllowOlder did not install 0.9.0"
+	[ "$(entry_value HKLM DisplayVersion)" = "$earlier_version" ] || fail "/AllowOlder did not install $earlier_version"
 	quiet_uninstall HKLM || fail "the silent uninstall gave status $?"
 	gone "$everyone" HKLM "$everyone_link"
 }

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # What Explorer shows of the Windows exe: the program's icon at 16, 20, 24,
-# 32, 40, 48, 64 and 256 px, with alpha, and version 1.0.0 with the product's name, description,
-# copyright and licence; the installer SETUP shows the same icon:
-# tests/windows_resources_test.sh EXE SETUP
+# 32, 40, 48, 64 and 256 px, with alpha, and the build's VERSION with the
+# product's name, description, copyright and licence; the installer SETUP
+# shows the same icon:
+# tests/windows_resources_test.sh EXE SETUP VERSION
 set -euo pipefail
-exe=$1 setup=$2
+exe=$1 setup=$2 version=$3
 fail() { echo "$exe: $*" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -20,10 +21,10 @@ wrestool -x --raw --type=16 "$exe" | strings -el >"$work/version"
 while IFS='|' read -r name want; do
 	got=$(grep -A1 -x "$name" "$work/version" | tail -n 1)
 	[ "$got" = "$want" ] || fail "$name: $got, expected $want"
-done <<'VALUES'
+done <<VALUES
 ProductName|lorenz
-ProductVersion|1.0.0
-FileVersion|1.0.0
+ProductVersion|$version
+FileVersion|$version
 FileDescription|Interactive viewer of the Lorenz attractor
 CompanyName|the lorenz authors
 LegalCopyright|Copyright (c) 2026 the lorenz authors; MIT licence
@@ -31,7 +32,7 @@ OriginalFilename|lorenz.exe
 VALUES
 wrestool -x --type=14 "$setup" >"$work/setup.ico" || fail "the installer has no icon"
 cmp -s <(icotool -l "$work/setup.ico") <(icotool -l "$work/lorenz.ico") || fail "the installer's icon is not the program's"
-echo "icon at $sizes, the installer's too; version 1.0.0 and its texts"
+echo "icon at $sizes, the installer's too; version $version and its texts"
 
 # The application manifests: lorenz.exe per-monitor DPI aware (its drawing
 # area 800 x 600 device pixels at any scaling), for Windows Vista to 11,
@@ -54,6 +55,6 @@ done
 # Stripped: no debugging information, no symbol table.
 ! objdump -h "$exe" | grep -q '\.debug' || fail "debugging information left in"
 objdump -t "$exe" | grep -q 'no symbols' || fail "a symbol table left in"
-wrestool -x --raw --type=16 "$setup" | strings -el | grep -qx "lorenz 1.0.0 installer and uninstaller" ||
+wrestool -x --raw --type=16 "$setup" | strings -el | grep -qx "lorenz $version installer and uninstaller" ||
 	fail "the installer's description"
 echo "manifests: per-monitor DPI aware, supported Windows, no forced elevation; stripped"

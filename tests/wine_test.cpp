@@ -79,7 +79,7 @@ protected:
 	{
 		rv = r_;
 		long t0 = (long)time(nullptr);
-		launch_program(v, WINE, wine_run(args, input), "R key to redraw.");
+		launch_program(v, WINE, wine_run(args, input), HELP_REDRAW);
 		if (HasFatalFailure())
 			return;
 		long t1 = (long)time(nullptr);

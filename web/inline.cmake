@@ -3,7 +3,8 @@
 # the picture rather than several (on a phone's network each costs a round
 # trip). Each inline part is allowed by its hash in the page's own
 # Content-Security-Policy, and the header that a strict host may send is
-# written to HEADER with the same hashes.
+# written to HEADER with the same hashes. The program's facts (view limits,
+# start view) are written into the HTML from its headers.
 # cmake -DHTML=... -DCSS=... -DSCRIPTS="a.js|b.js" -DPROGRAM_JS=... -DOUT=... -DHEADER=... -P inline.cmake
 file(READ ${HTML} page)
 file(READ ${CSS} css)
@@ -73,6 +74,14 @@ function(put tag text)
   string(REPLACE "${tag}" "${text}" page "${page}")
   set(page "${page}" PARENT_SCOPE)
 endfunction()
+
+# The program's view limits and start view, for the page's help and for
+# page.js, which checks the address's view before the program runs.
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/facts.cmake)
+lorenz_facts()
+foreach(fact THMAX PHMAX ITH0 IPH0)
+  put("@LORENZ_${fact}@" "${LORENZ_${fact}}")
+endforeach()
 
 hash_source("${head_js}" script_hashes)
 check_part(page.css "${css}")

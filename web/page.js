@@ -12,11 +12,16 @@
   const DRAG_STEP = 4;    // CSS px of a drag for one degree, as the help says
   const TOKLEN = 15;      // characters of a typed r that the program keeps
   const BLANKS = [0x20, 0x09, 0x0a, 0x0b, 0x0c, 0x0d];  // what scanf's %s skips
-  const EL0 = 10, AZ0 = 30;  // the program's start view, degrees
+  // The program's view limits and start view, degrees, written into the
+  // page by its build from the program's own constants: the address's view
+  // is checked before the program runs.
+  const PROGRAM = document.documentElement.dataset;
+  const THMAX = Number(PROGRAM.thmax), PHMAX = Number(PROGRAM.phmax);
+  const EL0 = Number(PROGRAM.ith0), AZ0 = Number(PROGRAM.iph0);
   // The view's ranges, as the program keeps its angles.
   const ANGLES = {
-    az: { name: 'azimuth', min: -360, max: 360, start: AZ0, less: SPECIAL.ArrowRight, more: SPECIAL.ArrowLeft },
-    el: { name: 'elevation', min: 0, max: 90, start: EL0, less: SPECIAL.ArrowUp, more: SPECIAL.ArrowDown },
+    az: { name: 'azimuth', min: -PHMAX, max: PHMAX, start: AZ0, less: SPECIAL.ArrowRight, more: SPECIAL.ArrowLeft },
+    el: { name: 'elevation', min: 0, max: THMAX, start: EL0, less: SPECIAL.ArrowUp, more: SPECIAL.ArrowDown },
   };
   // The start that the address may ask for: the clock's second that the
   // program seeds its generator from, and the new orbits (R) asked for
@@ -253,9 +258,9 @@
   // A press that cannot turn further is marked on its button and said.
   const LIMITS = [
     ['up', (v) => v.el <= ANGLES.el.min, 'Up: at its limit, edge-on (elevation 0)'],
-    ['down', (v) => v.el >= ANGLES.el.max, 'Down: at its limit, looking down the z axis (elevation 90)'],
-    ['left', (v) => v.az >= ANGLES.az.max, 'Left: at its limit (azimuth 360)'],
-    ['right', (v) => v.az <= ANGLES.az.min, 'Right: at its limit (azimuth -360)'],
+    ['down', (v) => v.el >= ANGLES.el.max, `Down: at its limit, looking down the z axis (elevation ${ANGLES.el.max})`],
+    ['left', (v) => v.az >= ANGLES.az.max, `Left: at its limit (azimuth ${ANGLES.az.max})`],
+    ['right', (v) => v.az <= ANGLES.az.min, `Right: at its limit (azimuth ${ANGLES.az.min})`],
   ];
   function limits() {
     const v = view(), said = [];

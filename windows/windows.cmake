@@ -54,12 +54,12 @@ add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/${LORENZ_SETUP}
   DEPENDS lorenz ${PROJECT_BINARY_DIR}/installer.nsi ${LORENZ_ICO} ${LORENZ_ZIP_DIR}/${LORENZ_WINDOWS_README} ${LORENZ_ZIP_DIR}/${LORENZ_WINDOWS_LICENSE}
     ${CMAKE_CURRENT_LIST_DIR}/lorenz-start.cmd)
 add_custom_target(installer DEPENDS ${PROJECT_BINARY_DIR}/${LORENZ_SETUP})
-# The same installer as an earlier version, 0.9.0, for the tests of an
-# upgrade; in a folder of its own, out of any release.
-set(LORENZ_EARLIER_SETUP ${PROJECT_BINARY_DIR}/earlier/lorenz-0.9.0-win64-setup.exe)
+# The same installer as an earlier version, LORENZ_EARLIER_VERSION, for
+# the tests of an upgrade; in a folder of its own, out of any release.
+set(LORENZ_EARLIER_SETUP ${PROJECT_BINARY_DIR}/earlier/lorenz-${LORENZ_EARLIER_VERSION}-win64-setup.exe)
 add_custom_command(OUTPUT ${LORENZ_EARLIER_SETUP}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/earlier
-  COMMAND ${MAKENSIS} -V2 -NOCD -DVERSION=0.9.0 -DOUTFILE=${LORENZ_EARLIER_SETUP} ${PROJECT_BINARY_DIR}/installer.nsi
+  COMMAND ${MAKENSIS} -V2 -NOCD -DVERSION=${LORENZ_EARLIER_VERSION} -DOUTFILE=${LORENZ_EARLIER_SETUP} ${PROJECT_BINARY_DIR}/installer.nsi
   WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
   DEPENDS ${PROJECT_BINARY_DIR}/${LORENZ_SETUP})
 add_custom_target(installer_earlier DEPENDS ${LORENZ_EARLIER_SETUP})

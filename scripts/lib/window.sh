@@ -1,6 +1,5 @@
 # Opens the viewer's window on the X server of DISPLAY and waits for its
 # first frame. Sourced, not run: it only defines.
-HELP_LINE="R key to redraw."  # the last line of the key help: the program is ready
 READY_WAIT=600                # tenths of a second for the key help
 WINDOW_WAIT=60                # seconds for the window once the help is out
 
@@ -18,12 +17,14 @@ running() {
 # $viewer_pid and $win. When either never comes it says why, ends the
 # program and fails.
 open_viewer() {
-	local out=$1 shot=$2 i
+	local out=$1 shot=$2 i ready title
 	shift 2
+	# The help's last line says the program is ready.
+	ready=$(program_text HELP_REDRAW) && title=$(program_text TITLE) || return 1
 	"$@" >"$out" 2>&1 &
 	viewer_pid=$!
 	for ((i = 0; i < READY_WAIT; i++)); do
-		grep -q "$HELP_LINE" "$out" && break
+		grep -qF "$ready" "$out" && break
 		if ! running "$viewer_pid"; then
 			echo "$* ended before its key help; it said:" >&2
 			cat "$out" >&2
@@ -31,7 +32,7 @@ open_viewer() {
 		fi
 		sleep 0.1
 	done
-	win=$(timeout "$WINDOW_WAIT" xdotool search --sync --name "^$TITLE\$" | head -n 1) || true
+	win=$(timeout "$WINDOW_WAIT" xdotool search --sync --name "^$title\$" | head -n 1) || true
 	if [ -z "$win" ]; then
 		echo "$* showed no window; it said:" >&2
 		cat "$out" >&2

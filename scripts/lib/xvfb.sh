@@ -3,7 +3,6 @@
 # with_xvfb, the one way to start a private Xvfb, and picture, the one
 # capture and comparator, which the C++ and node tests use too. Sourced, not
 # run: it only defines.
-TITLE="Lorenz attrractor - projected view"
 PICTURE_TOOLS=${PICTURE_TOOLS:-build/tools/tests/support}  # where with_xvfb and picture are
 
 # use_private_xvfb: a private Xvfb, DISPLAY set, for the rest of the calling

@@ -9,8 +9,6 @@
 #include "view.h"
 
 static const int KEY_ESC = 27;
-static const int THMAX = 90;   // elevation runs 0..THMAX: edge-on to straight down
-static const int PHMAX = 360;  // azimuth runs -PHMAX..PHMAX, two whole turns
 
 void thup()
 {

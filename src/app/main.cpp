@@ -7,7 +7,6 @@
 #include "app.h"
 
 static const int WIN_X = 100, WIN_Y = 100;  // requested top-left of the window
-static const char TITLE[] = "Lorenz attrractor - projected view";
 
 int main(int argc, char **argv)
 {

@@ -15,6 +15,6 @@ void Init()
 	glOrtho(0.0, CW, CH, 0.0, -1.0, 1.0);
 	srand((unsigned)time(nullptr));
 	get_orbit();
-	puts("Arrow keys to rotate.");
-	puts("R key to redraw.");
+	puts(HELP_ROTATE);
+	puts(HELP_REDRAW);
 }

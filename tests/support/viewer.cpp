@@ -15,8 +15,7 @@
 #include "model.h"
 #include "view.h"
 
-const char *const TITLE = "Lorenz attrractor - projected view";
-const char *const HELP = "Arrow keys to rotate.\nR key to redraw.\n";
+const std::string HELP = std::string(HELP_ROTATE) + "\n" + HELP_REDRAW + "\n";
 
 void launch_program(Viewer &v, const std::string &path, Launch run, const std::string &ready)
 {

@@ -15,8 +15,7 @@
 #include "view.h"
 #include "xserver.h"
 
-extern const char *const TITLE;  // the window's title
-extern const char *const HELP;   // the key help, the sign that it is ready
+extern const std::string HELP;  // the key help, the sign that it is ready
 
 struct Viewer {
 	Child proc;

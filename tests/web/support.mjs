@@ -13,8 +13,11 @@ import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
 export const W = 800, H = 600;
-export const TITLE = 'Lorenz attrractor - projected view';
-export const HELP = 'Arrow keys to rotate.\nR key to redraw.\n';
+// The program's title and key help, as the build reads them from its header
+// (tests/CMakeLists.txt); unset for the benchmark, which needs neither.
+const { LORENZ_TITLE, LORENZ_HELP_ROTATE, LORENZ_HELP_REDRAW } = process.env;
+export const TITLE = LORENZ_TITLE;
+export const HELP = LORENZ_HELP_ROTATE && `${LORENZ_HELP_ROTATE}\n${LORENZ_HELP_REDRAW}\n`;
 export const PROMPT = 'Input parameter r (20<r<150,  24.74<r<145 preferred): ';
 export const SEED = 1765000000;  // the second the page's clock is fixed at
 

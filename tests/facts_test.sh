@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The program's keys, view limits and start view, where prose repeats them
+# and no build writes them in: each copy names the keys it lists and states
+# the limits and the start view as the program's header has them (read by
+# cmake/facts.cmake); the manual page and the page take theirs from the
+# build. Text is compared with its line breaks and runs of spaces as one
+# space, so that a phrase may wrap:
+# facts_test.sh THMAX PHMAX ITH0 IPH0 README MANUAL_PAGE.in PACKAGE_CMAKE METAINFO.in PAGE_HTML
+set -euo pipefail
+thmax=$1 phmax=$2 ith0=$3 iph0=$4 readme=$5 manual=$6 package=$7 metainfo=$8 page=$9
+fail() { echo "$*" >&2; exit 1; }
+
+# FILE, the fact, and the words that state it there.
+cases=(
+	"$readme" "the keys Left, Right" "| Left, Right |"
+	"$readme" "the keys Up, Down" "| Up, Down |"
+	"$readme" "the keys R, r" "| R or r |"
+	"$readme" "the keys Esc, Q, q" "| Esc, Q or q |"
+	"$readme" "PHMAX=$phmax" "azimuth up to $phmax, down to -$phmax"
+	"$readme" "THMAX=$thmax" "straight down the z axis ($thmax)"
+	"$readme" "PHMAX=$phmax, THMAX=$thmax" "the azimuth, -$phmax to $phmax, el the elevation, 0 to $thmax"
+	"$readme" "IPH0=$iph0, ITH0=$ith0" "$iph0 and $ith0 are the"
+	"$manual" "the key Left" ".TP .B Left turns"
+	"$manual" "the key Right" ".TP .B Right turns"
+	"$manual" "the key Up" ".TP .B Up tilts"
+	"$manual" "the key Down" ".TP .B Down tilts"
+	"$manual" "the keys R, r" '.BR R ", " r'
+	"$manual" "the keys Esc, Q, q" '.BR Esc ", " Q ", " q'
+	"$manual" "PHMAX from the build" 'up to @LORENZ_PHMAX@). .TP .B Right turns it the other way (the azimuth falls, down to \-@LORENZ_PHMAX@)'
+	"$manual" "THMAX from the build" "(elevation @LORENZ_THMAX@)"
+	"$manual" "ITH0, IPH0 from the build" "elevation of @LORENZ_ITH0@ and an azimuth of @LORENZ_IPH0@"
+	"$package" "the arrow keys" "The arrow keys turn"
+	"$package" "the key R" "R draws a new orbit"
+	"$metainfo" "the arrow keys" "the arrow keys turn"
+	"$metainfo" "the key R" "R draws a new orbit"
+	"$page" "the keys Left, Right" "<li>Left, Right: turn"
+	"$page" "the keys Up, Down" "<li>Up, Down: tilt"
+	"$page" "the keys R, r" "<li>R or r:"
+	"$page" "the keys Esc, Q, q" "<li>Esc, Q or q:"
+	"$page" "PHMAX from the build" "azimuth &minus;@LORENZ_PHMAX@ to @LORENZ_PHMAX@"
+	"$page" "THMAX from the build" "elevation 0 to @LORENZ_THMAX@"
+	"$page" "IPH0, ITH0 from the build" "az=@LORENZ_IPH0@&amp;el=@LORENZ_ITH0@"
+)
+for ((i = 0; i < ${#cases[@]}; i += 3)); do
+	file=${cases[i]} fact=${cases[i + 1]} words=${cases[i + 2]}
+	tr -s ' \t\n' '   ' <"$file" | grep -qF -- "$words" || fail "$file: does not state $fact (\"$words\")"
+done
+echo "$((${#cases[@]} / 3)) statements of the keys, limits and start view as the program has them"
