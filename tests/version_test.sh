@@ -3,10 +3,11 @@
 # in the changelog: the changelog's newest entry must carry the version, the
 # manual page and the software centre's entry must take both from the build,
 # and every versioned file name (and "version X.Y.Z") in the README must be
-# the build's:
-# version_test.sh VERSION CHANGELOG MANUAL_PAGE.in METAINFO.in README
+# the build's, as must the version that the commands read (scripts/lib/build.sh,
+# from the source tree's root):
+# version_test.sh VERSION CHANGELOG MANUAL_PAGE.in METAINFO.in README SOURCE_DIR
 set -euo pipefail
-version=$1 changelog=$2 page=$3 metainfo=$4 readme=$5
+version=$1 changelog=$2 page=$3 metainfo=$4 readme=$5 source=$6
 fail() { echo "$*" >&2; exit 1; }
 
 logged=$(dpkg-parsechangelog -l "$changelog" -S Version)
@@ -24,4 +25,6 @@ while IFS=: read -r line text; do
 	found=$((found + 1))
 done < <(grep -noE "$VERSIONED" "$readme")
 [ $found -gt 0 ] || fail "$readme: no versioned file name"
+read_by_scripts=$(cd "$source" && . scripts/lib/build.sh && project_version)
+[ "$read_by_scripts" = "$version" ] || fail "scripts/lib/build.sh reads version '$read_by_scripts', the build's is $version"
 echo "version $version: the changelog's newest entry, taken by the manual page and the metainfo, and $found times in the README"
