@@ -22,4 +22,4 @@ configure test
 # What the web tests are handed besides the page: the memory rendering,
 # the picture comparator and the virtual display for WebKit.
 build test --target web_tools
-run_tests web
+run_tests browsers
