@@ -54,7 +54,9 @@ release() {
 	cp "build/win64/lorenz-$version-win64-setup.exe" dist/
 
 	bash scripts/web.sh --no-tests >/dev/null
-	pack_zip "dist/lorenz-$version-web.zip" "lorenz-$version-web" build/web/page/*
+	# The page's files as its build names them: a missing one fails the release.
+	mapfile -t page <build/web/page-files.txt
+	pack_zip "dist/lorenz-$version-web.zip" "lorenz-$version-web" "${page[@]/#/build/web/page/}"
 	# For a host with a strict policy of its own: the page's hashes added to it.
 	cp build/web/content-security-policy.txt "dist/lorenz-$version-web-content-security-policy.txt"
 

@@ -10,15 +10,16 @@ cd "$(dirname "$0")/.."
 . scripts/lib/common.sh
 no_tests_option "$@" || usage "scripts/web.sh [--no-tests]"
 need_packages $BUILD_PACKAGES $WEB_PACKAGES
-need_puppeteer
+need_closure
 configure web
 build web
 echo "built build/web/page/index.html"
 [ "${1:-}" != --no-tests ] || exit 0
 
 need_packages $TEST_PACKAGES $BROWSER_PACKAGES
+need_puppeteer
 configure test
 # What the web tests are handed besides the page: the memory rendering,
 # the picture comparator and the virtual display for WebKit.
 build test --target web_tools
-run_tests web
+run_tests browsers

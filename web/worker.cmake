@@ -1,8 +1,9 @@
-# Writes the page's service worker: the files of the page's folder PAGE
-# that it keeps, each with the SHA-256 of its bytes, which the worker checks
-# before it takes a release, and a version made from them, so that any
-# change to any of them is a new worker. cmake -DPAGE=... -DTEMPLATE=... -P worker.cmake
-file(GLOB files RELATIVE ${PAGE} ${PAGE}/*)
+# Writes the page's service worker: the files of the page's list LIST (one
+# name a line) that it keeps, each with the SHA-256 of its bytes in the
+# folder PAGE, which the worker checks before it takes a release, and a
+# version made from them, so that any change to any of them is a new worker.
+# cmake -DPAGE=... -DLIST=... -DTEMPLATE=... -P worker.cmake
+file(STRINGS ${LIST} files)
 list(REMOVE_ITEM files sw.js)
 # The install dialog's screenshots are the browser's to fetch, never the
 # page's: no reason to keep 1.5 MB of them offline.
