@@ -124,7 +124,7 @@ function report(way, line, floor, pages, which) {
   const toFloor = FLOOR ? `, to the floor ${(frame / floor).toFixed(2)}` : '';
   // A step that a page does not mark (the floor has no runtime) comes back as null.
   const steps = Object.keys(pages[0].steps).map((k) => [k, median(pages.map((p) => p.steps[k]))])
-    .filter(([, ms]) => ms !== null).map(([k, ms]) => `${k} ${ms.toFixed(0)}`);
+    .filter(([, ms]) => Number.isFinite(ms)).map(([k, ms]) => `${k} ${ms.toFixed(0)}`);
   // The files of the median load's kind: by name, arrival and bytes.
   const names = [...new Set(pages.flatMap((p) => p.files.map((f) => f[0])))];
   const files = names.map((n) => {
