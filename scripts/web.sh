@@ -16,7 +16,9 @@ build web
 echo "built build/web/page/index.html"
 [ "${1:-}" != --no-tests ] || exit 0
 
-need_packages $TEST_PACKAGES $BROWSER_PACKAGES
+# The tests are registered in the tests' folder, which needs googletest to
+# configure; what they call needs no more than the tools.
+need_packages $TOOLS_PACKAGES $GTEST_PACKAGES $BROWSER_PACKAGES
 need_puppeteer
 configure test
 # What the web tests are handed besides the page: the memory rendering,

@@ -3,10 +3,12 @@
 
 BUILD_PACKAGES="cmake make g++ freeglut3-dev"
 # The private Xvfb, the capture and the key presses of the commands that
-# take pictures; the benchmarks; then everything the tests need.
+# take pictures; the benchmarks; what configuring the tests' folder takes;
+# then everything the tests need.
 TOOLS_PACKAGES="$BUILD_PACKAGES libx11-dev xvfb xauth xdotool x11-apps"
 BENCH_PACKAGES="libbenchmark-dev"
-TEST_PACKAGES="$TOOLS_PACKAGES $BENCH_PACKAGES googletest libgtest-dev git groff-base man-db bsdextrautils desktop-file-utils appstream file dpkg-dev lintian netpbm"
+GTEST_PACKAGES="googletest libgtest-dev"
+TEST_PACKAGES="$TOOLS_PACKAGES $BENCH_PACKAGES $GTEST_PACKAGES git groff-base man-db bsdextrautils desktop-file-utils appstream file dpkg-dev lintian netpbm"
 APT_LOCKS="/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock /var/cache/apt/archives/lock"
 APT_WAIT=1800  # seconds to wait for another package manager, as a fresh desktop's updates can take
 
