@@ -5,17 +5,14 @@
 # Content-Security-Policy, and the header that a strict host may send is
 # written to HEADER with the same hashes. The program's facts (view limits,
 # start view) are written into the HTML from its headers.
-# cmake -DHTML=... -DCSS=... -DSCRIPTS="a.js|b.js" -DPROGRAM_JS=... -DBYTES_JS=... -DOUT=... -DHEADER=... -P inline.cmake
+# cmake -DHTML=... -DCSS=... -DSCRIPTS="a.js|b.js" -DPROGRAM_WASM=... -DSTART_JS=... -DOUT=... -DHEADER=... -P inline.cmake
 file(READ ${HTML} page)
 file(READ ${CSS} css)
-file(READ ${PROGRAM_JS} program_js)
-# The module's bytes go into the page with the runtime's script, since a
-# page opened from disk may run scripts but not fetch files.
-string(REGEX REPLACE "\\.js$" ".wasm" program_wasm "${PROGRAM_JS}")
-execute_process(COMMAND base64 -w0 ${program_wasm} OUTPUT_VARIABLE wasm_base64 COMMAND_ERROR_IS_FATAL ANY)
-file(READ ${BYTES_JS} bytes_js)
-string(REPLACE "@LORENZ_WASM@" "${wasm_base64}" bytes_js "${bytes_js}")
-string(PREPEND program_js "${bytes_js}")
+# The program's module goes into the page with its start, since a page
+# opened from disk may run scripts but not fetch files.
+execute_process(COMMAND base64 -w0 ${PROGRAM_WASM} OUTPUT_VARIABLE wasm_base64 COMMAND_ERROR_IS_FATAL ANY)
+file(READ ${START_JS} program_js)
+string(REPLACE "@LORENZ_WASM@" "${wasm_base64}" program_js "${program_js}")
 
 # The head's own script, as the source page has it.
 string(REGEX MATCH "<script>([^<]*)</script>" head_script "${page}")
@@ -103,8 +100,8 @@ foreach(script IN LISTS SCRIPTS)
   hash_source("\n${js}" hash)
   string(APPEND script_hashes " ${hash}")
 endforeach()
-check_part(lorenz.js "${program_js}")
-put("<script src=\"lorenz.js\"></script>" "<script>\n${program_js}</script>")
+check_part(start.js "${program_js}")
+put("<script src=\"start.js\"></script>" "<script>\n${program_js}</script>")
 hash_source("\n${program_js}" hash)
 string(APPEND script_hashes " ${hash}")
 

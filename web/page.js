@@ -108,7 +108,7 @@
     try {
       f();
     } catch (e) {
-      if (!(e && e.name === 'ExitStatus') && e !== 'unwind')
+      if (!(e && e.name === 'ExitStatus'))
         throw e;
     }
   }
@@ -290,9 +290,10 @@
 
   const page = {
     show(rgba, width, height) {
-      if (!image || image.width !== width || image.height !== height)
-        image = ctx.createImageData(width, height);
-      image.data.set(rgba);
+      // The image is the program's own pixels where they lie in its memory,
+      // which never moves: the canvas copies them once, and nothing else.
+      if (!image || image.data.byteOffset !== rgba.byteOffset || image.width !== width || image.height !== height)
+        image = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length), width, height);
       ctx.putImageData(image, 0, 0);
       state.frames++;
       if (state.frames === 1) {
@@ -341,9 +342,7 @@
     },
     // As scanf at a terminal: the program gets its input once a whole
     // token has arrived, from the token on. The blanks and blank lines
-    // before it are what scanf skips; handing them over too would take a
-    // second read, and a read after one that waited finds end of input in
-    // this runtime.
+    // before it are what scanf skips, so one read takes the whole answer.
     readInput(take) {
       flush();
       const start = input.findIndex((b) => !BLANKS.includes(b));
@@ -760,18 +759,16 @@
     }
   }
 
-  // Marks for the time to the first picture: the runtime ready (its
-  // WebAssembly compiled), the window made, the first frame shown.
-  window.Module = {
+  // What the program's start (start.js) takes from the page. Marks for the
+  // time to the first picture: the module compiled, the window made, the
+  // first frame shown.
+  window.lorenzProgram = {
     onRuntimeInitialized: () => performance.mark('lorenz-runtime'),
     onAbort: cannotStart,
-    // The runtime's own messages; a module that could not be compiled is
-    // said on the page, where it throws before any abort.
-    printErr: (text) => (/failed to compile wasm module/.test(text) ? cannotStart(text) : console.warn(text)),
     arguments: params.has('r') ? [pointed(params.get('r'))] : [],
     noInitialRun: ended,
-    stdout: (c) => c === null || write(String.fromCharCode(c)),
-    stderr: (c) => c === null || write(String.fromCharCode(c)),
+    stdout: (c) => write(String.fromCharCode(c)),
+    stderr: (c) => write(String.fromCharCode(c)),
     page,
   };
 })();

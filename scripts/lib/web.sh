@@ -10,16 +10,6 @@ need_node() {
 	need_packages nodejs npm
 }
 
-# The page's build's own npm package under web/, as its lock file pins it:
-# the closure compiler, which npm offers for x86-64 Linux only; elsewhere
-# the build warns and leaves the page's glue as it is.
-need_closure() {
-	[ "$(uname -m)" = x86_64 ] || return 0
-	[ -x web/node_modules/google-closure-compiler-linux/compiler ] && return 0
-	need_node
-	quietly build/logs/npm-page.log npm ci --prefix web --no-audit --no-fund
-}
-
 # The tests' npm packages under tests/web/, as their lock file pins them:
 # puppeteer-core, which downloads no browser, lighthouse and axe-core.
 need_puppeteer() {

@@ -1,0 +1,172 @@
+// The program's start: its WebAssembly, whose base64 the build writes in
+// below, compiled and run at once with only what it imports: the page's
+// side of its GL and GLUT, and the few system calls of its C library
+// (standard input and output, its arguments, the clock, its exit). The
+// program's two waits, for an event in glutMainLoop and for its standard
+// input in scanf, are returns to the browser until the page has what they
+// wait for: the module unwinds its stack into memory and winds it back
+// (Asyncify). The page (page.js) is window.lorenzProgram.
+'use strict';
+(function (host, text) {
+  const page = host.page;
+  const ERRNO_BADF = 8, ERRNO_SPIPE = 70;  // WASI's numbers
+  const NS_PER_S = 1000000000n;
+  const THIS_PROGRAM = 'lorenz';           // argv[0]
+  // Bytes for the stack that a wait unwinds: it is a few calls deep.
+  const SAVED_STACK = 16384;
+  const NORMAL = 0, UNWINDING = 1, REWINDING = 2;  // as the module's asyncify_get_state says
+
+  // The program's own end, which the page hears of and which ends any call
+  // into the program; page.js's run() takes it as an end, not an error.
+  class ExitStatus {
+    constructor(status) {
+      this.name = 'ExitStatus';
+      this.status = status;
+    }
+  }
+
+  let wasm = null, u8 = null, i32 = null, f64 = null;
+  let saved = 0;        // where a wait keeps the stack
+  let answer = 0;       // what a finished wait returns, as the stack winds back
+  let exited = false;
+
+  // Calls the program's entry; on a wait it returns as soon as the stack is
+  // saved, and a finished wait calls it again, to wind back to the wait.
+  function enter() {
+    wasm._start();
+    if (wasm.asyncify_get_state() === UNWINDING)
+      wasm.asyncify_stop_unwind();
+  }
+
+  // An import that waits: begin(args, wakeUp) starts the wait, and wakeUp
+  // ends it with the import's result, at once or later.
+  function waits(begin) {
+    return (...args) => {
+      if (wasm.asyncify_get_state() === REWINDING) {
+        wasm.asyncify_stop_rewind();
+        return answer;
+      }
+      let now = true, early = null;
+      begin(args, (value) => {
+        if (now) {
+          early = { value };
+          return;
+        }
+        answer = value;
+        wasm.asyncify_start_rewind(saved);
+        enter();
+      });
+      now = false;
+      if (early)
+        return early.value;
+      i32[saved >> 2] = saved + 8;
+      i32[(saved >> 2) + 1] = saved + SAVED_STACK;
+      wasm.asyncify_start_unwind(saved);
+      return 0;
+    };
+  }
+
+  const iovecs = (iov, iovcnt) => Array.from({ length: iovcnt },
+    (_, i) => [i32[(iov >> 2) + 2 * i], i32[(iov >> 2) + 2 * i + 1]]);
+
+  const env = {
+    page_show: (rgba, width, height) => page.show(u8.subarray(rgba, rgba + width * height * 4), width, height),
+    page_window: (title, width, height) => page.window(new TextDecoder().decode(u8.subarray(title, u8.indexOf(0, title))), width, height),
+    // The page reads the view, r and the orbit where the program keeps
+    // them, so that it never keeps a second copy of the program's state.
+    page_view: (elevation, azimuth, r, x, y, z, n) => page.view(
+      () => ({ r: f64[r >> 3], az: i32[azimuth >> 2], el: i32[elevation >> 2] }),
+      () => ({ x: f64.subarray(x >> 3, (x >> 3) + n), y: f64.subarray(y >> 3, (y >> 3) + n),
+        z: f64.subarray(z >> 3, (z >> 3) + n) })),
+    page_next_event: waits(([code, redrawDue], wakeUp) => page.nextEvent(redrawDue, (kind, key) => {
+      i32[code >> 2] = key;
+      wakeUp(kind);
+    })),
+  };
+
+  const argv = [THIS_PROGRAM, ...host.arguments].map((a) => new TextEncoder().encode(a + '\0'));
+  const wasi = {
+    args_sizes_get(argc, size) {
+      i32[argc >> 2] = argv.length;
+      i32[size >> 2] = argv.reduce((n, a) => n + a.length, 0);
+      return 0;
+    },
+    args_get(list, buffer) {
+      argv.forEach((a, i) => {
+        i32[(list >> 2) + i] = buffer;
+        u8.set(a, buffer);
+        buffer += a.length;
+      });
+      return 0;
+    },
+    // The program's clock, which seeds its generator: the page's start
+    // second, so that one link draws one orbit everywhere.
+    clock_time_get(id, precision, time) {
+      new BigInt64Array(u8.buffer, time, 1)[0] = BigInt(page.clock()) * NS_PER_S;
+      return 0;
+    },
+    // Standard output and error reach the page a byte at a time, as a
+    // terminal shows them (the prompt ends without a newline).
+    fd_write(fd, iov, iovcnt, written) {
+      const put = fd === 1 ? host.stdout : fd === 2 ? host.stderr : null;
+      if (!put)
+        return ERRNO_BADF;
+      let n = 0;
+      for (const [at, len] of iovecs(iov, iovcnt)) {
+        for (let j = 0; j < len; j++)
+          put(u8[at + j]);
+        n += len;
+      }
+      i32[written >> 2] = n;
+      return 0;
+    },
+    // Standard input is what the page's field submits, handed over a whole
+    // token at a time as a terminal hands over a line.
+    fd_read: waits(([fd, iov, iovcnt, got], wakeUp) => {
+      if (fd !== 0) {
+        wakeUp(ERRNO_BADF);
+        return;
+      }
+      page.readInput((bytes) => {
+        let n = 0;
+        for (const [at, len] of iovecs(iov, iovcnt)) {
+          const take = Math.min(len, bytes.length - n);
+          u8.set(bytes.subarray(n, n + take), at);
+          n += take;
+        }
+        i32[got >> 2] = n;
+        page.unread(bytes.subarray(n));
+        wakeUp(0);
+      });
+    }),
+    fd_seek: () => ERRNO_SPIPE,
+    fd_close: () => 0,
+    proc_exit(status) {
+      exited = true;
+      page.exited(status);
+      throw new ExitStatus(status);
+    },
+  };
+
+  try {
+    const bytes = Uint8Array.fromBase64 ? Uint8Array.fromBase64(text)
+      : Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+    wasm = new WebAssembly.Instance(new WebAssembly.Module(bytes), { env, wasi_snapshot_preview1: wasi }).exports;
+  } catch (e) {
+    host.onAbort(e);
+    return;
+  }
+  u8 = new Uint8Array(wasm.memory.buffer);
+  i32 = new Int32Array(wasm.memory.buffer);
+  f64 = new Float64Array(wasm.memory.buffer);
+  saved = wasm.malloc(SAVED_STACK);
+  host.onRuntimeInitialized();
+  if (host.noInitialRun)
+    return;
+  try {
+    enter();
+  } catch (e) {
+    if (!(e instanceof ExitStatus))
+      host.onAbort(e);
+  }
+})(window.lorenzProgram, '@LORENZ_WASM@');
