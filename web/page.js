@@ -305,6 +305,8 @@
           reach();
         if (TWIN)
           parent.postMessage(['ready'], SITE);
+        if (twinUrl)
+          twin.src = twinUrl;
         setTimeout(settleIn);
       }
       if (keyAt !== null)
@@ -698,8 +700,10 @@
   }
 
   // Compare: the second picture at r2, from the same view and start, its
-  // events held back until its first frame.
-  let twin = null, twinReady = false;
+  // events held back until its first frame. Its place is kept from the
+  // start, but it loads only once the first picture is shown, so that the
+  // two do not share the machine on the way to the first.
+  let twin = null, twinReady = false, twinUrl = null;
   const twinWaiting = [];
   function toTwin(kind, code) {
     if (!twin)
@@ -712,7 +716,8 @@
   function openTwin(asked) {
     const r2 = pointed(params.get('r2')), url = new URL(location.href);
     url.search = new URLSearchParams({ r: r2, az: asked.az, el: asked.el, t: asked.t, n: asked.n, twin: 1 });
-    twin = Object.assign(document.createElement('iframe'), { id: 'twin', src: url.href,
+    twinUrl = url.href;
+    twin = Object.assign(document.createElement('iframe'), { id: 'twin',
       title: `The orbit at r = ${r2}, turned with the one beside it` });
     canvas.after(twin);
     root.classList.add('compare');
