@@ -314,6 +314,10 @@
       keyAt = null;
       limits();
       follow();
+      // The picture takes the keys; focus brings the page's layout up to
+      // date, so it comes once, with the first picture and what it changes.
+      if (state.frames === 1)
+        focusOn(canvas);
     },
     window(title, width, height) {
       document.title = title;
@@ -322,7 +326,6 @@
       root.classList.add('running');
       entry.hidden = true;
       performance.mark('lorenz-window');
-      focusOn(canvas);
     },
     // The program's r, view angles and orbit, read where the program
     // keeps them.

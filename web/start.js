@@ -31,9 +31,16 @@
   let exited = false;
 
   // Calls the program's entry; on a wait it returns as soon as the stack is
-  // saved, and a finished wait calls it again, to wind back to the wait.
+  // saved, and a finished wait calls it again, to wind back to the wait. A
+  // fault in the program is said on the page; its exit is no fault.
   function enter() {
-    wasm._start();
+    try {
+      wasm._start();
+    } catch (e) {
+      if (!(e instanceof ExitStatus))
+        host.onAbort(e);
+      throw e;
+    }
     if (wasm.asyncify_get_state() === UNWINDING)
       wasm.asyncify_stop_unwind();
   }
@@ -167,6 +174,6 @@
     enter();
   } catch (e) {
     if (!(e instanceof ExitStatus))
-      host.onAbort(e);
+      throw e;
   }
 })(window.lorenzProgram, '@LORENZ_WASM@');
