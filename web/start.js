@@ -14,7 +14,7 @@
   const THIS_PROGRAM = 'lorenz';           // argv[0]
   // Bytes for the stack that a wait unwinds: it is a few calls deep.
   const SAVED_STACK = 16384;
-  const NORMAL = 0, UNWINDING = 1, REWINDING = 2;  // as the module's asyncify_get_state says
+  const UNWINDING = 1, REWINDING = 2;  // two of asyncify_get_state's answers
 
   // The program's own end, which the page hears of and which ends any call
   // into the program; page.js's run() takes it as an end, not an error.
@@ -28,7 +28,6 @@
   let wasm = null, u8 = null, i32 = null, f64 = null;
   let saved = 0;        // where a wait keeps the stack
   let answer = 0;       // what a finished wait returns, as the stack winds back
-  let exited = false;
 
   // Calls the program's entry; on a wait it returns as soon as the stack is
   // saved, and a finished wait calls it again, to wind back to the wait. A
@@ -149,7 +148,6 @@
     fd_seek: () => ERRNO_SPIPE,
     fd_close: () => 0,
     proc_exit(status) {
-      exited = true;
       page.exited(status);
       throw new ExitStatus(status);
     },
