@@ -33,64 +33,8 @@ set -euo pipefail
 setup=$1 earlier=$2 exe=$3 wine_test=$4 deploy=$5 version=$6 earlier_version=$7
 shift 7
 cases=${*:-all_users current_user user_files running upgrade awkward_folders foreign_folder held_starter unusable_folders one_install}
-fail() { echo "installer, $case: $*" >&2; exit 1; }
-top=$(mktemp -d)
-export WINEDEBUG=-all
-# No Mono or Gecko installers; no menu entries written outside the prefix.
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-trap 'wineserver -k 2>/dev/null || true; rm -rf "$top"' EXIT
-export WINEPREFIX=$top/booted
-env -u DISPLAY wineboot -i >/dev/null 2>&1
-wineserver -w
-
-KEY='Software\Microsoft\Windows\CurrentVersion\Uninstall\lorenz'
-PROGRAMS='Microsoft/Windows/Start Menu/Programs'
-
-# A fresh prefix: the booted one, its unchanging files linked, not copied.
-fresh_prefix() {
-	wineserver -k 2>/dev/null || true
-	export WINEPREFIX=$top/$case
-	cp -al "$top/booted" "$WINEPREFIX"
-	local f
-	for f in "$WINEPREFIX"/*.reg; do cp --remove-destination "$top/booted/${f##*/}" "$f"; done
-	c=$WINEPREFIX/drive_c
-	user_home=$(echo "$c"/users/*/AppData/Local | sed 's|/AppData/Local$||')
-	[ -d "$user_home" ] || fail "no user folder in the prefix"
-}
-
-w() { env -u DISPLAY wine "$@"; }
-# The value NAME of the entry under ROOT (HKLM or HKCU), empty when none.
-entry_value() { w reg query "$1\\$KEY" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z]* *//p"; }
-has_entry() { w reg query "$1\\$KEY" >/dev/null 2>&1; }
-run_setup() { w "$@"; }
-
-# Runs the entry's QuietUninstallString as a deployment tool does, waiting
-# for it, as it stands or with "cmd" through cmd /c: quiet_uninstall ROOT [cmd]
-quiet_uninstall() {
-	has_entry "$1" || fail "no entry under $1"
-	w "$deploy" reg "$1\\$KEY" QuietUninstallString ${2:-}
-}
-# Runs a command line whole, as a deployment tool does: deploy LINE [cmd]
-deploy() {
-	printf '%s\n' "$1" >"$c/deploy-line.txt"
-	w "$deploy" file 'C:\deploy-line.txt' ${2:-}
-}
-# The installer as Windows names it, for such lines.
-setup_path() { winepath -w "$setup" 2>/dev/null | tr -d '\r'; }
-# Every file under DIR with its checksum, to compare before and after.
-sums() { (cd "$1" && find . -type f -print0 | sort -z | xargs -0r md5sum; find . | sort); }
-# The temporary folder's copy of the uninstaller, which must not stay.
-no_copy_left() {
-	[ -z "$(find "$c" -name lorenz-uninstall.exe)" ] || fail "left: $(find "$c" -name lorenz-uninstall.exe)"
-}
-
-# Nothing of an installation in DIR (a Unix path) nor its entry under ROOT
-# nor its shortcut LINK: gone DIR ROOT LINK
-gone() {
-	[ ! -e "$1" ] || fail "left behind in $1: $(ls -A "$1")"
-	! has_entry "$2" || fail "the Apps & features entry under $2 is left"
-	[ ! -e "$3" ] || fail "the shortcut is left"
-}
+TEST=installer
+. "$(dirname "$0")/support/installer.sh"
 
 # lorenz.exe waiting at its prompt, so its file is in use: start_lorenz EXE
 start_lorenz() {
@@ -422,11 +366,4 @@ COMMANDS
 	gone "$everyone" HKLM "$everyone_link"
 }
 
-for case in $cases; do
-	start=$SECONDS
-	fresh_prefix
-	$case
-	wineserver -k 2>/dev/null || true
-	rm -rf "$WINEPREFIX"
-	echo "$case: passed in $((SECONDS - start)) s"
-done
+run_cases $cases

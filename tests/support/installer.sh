@@ -1,0 +1,85 @@
+# What the installer's tests under Wine share, sourced by each: a prefix
+# booted once, a fresh copy of it for each case, and the looks at it that
+# a careful administrator takes. Defines, and boots the prefix; the sourcing
+# test names itself in TEST and runs its cases with run_cases.
+export WINEDEBUG=-all
+# No Mono or Gecko installers; no menu entries written outside the prefix.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+top=$(mktemp -d)
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$top"' EXIT
+export WINEPREFIX=$top/booted
+env -u DISPLAY wineboot -i >/dev/null 2>&1
+wineserver -w
+
+KEY='Software\Microsoft\Windows\CurrentVersion\Uninstall\lorenz'
+PROGRAMS='Microsoft/Windows/Start Menu/Programs'
+
+fail() { echo "$TEST, $case: $*" >&2; exit 1; }
+
+# A fresh prefix: the booted one, its unchanging files linked, not copied.
+fresh_prefix() {
+	wineserver -k 2>/dev/null || true
+	export WINEPREFIX=$top/$case
+	rm -rf "$WINEPREFIX"
+	cp -al "$top/booted" "$WINEPREFIX"
+	local f
+	for f in "$WINEPREFIX"/*.reg; do cp --remove-destination "$top/booted/${f##*/}" "$f"; done
+	c=$WINEPREFIX/drive_c
+	user_home=$(echo "$c"/users/*/AppData/Local | sed 's|/AppData/Local$||')
+	[ -d "$user_home" ] || fail "no user folder in the prefix"
+}
+
+w() { env -u DISPLAY wine "$@"; }
+# The value NAME of the entry under ROOT (HKLM or HKCU), empty when none.
+entry_value() { w reg query "$1\\$KEY" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z]* *//p"; }
+has_entry() { w reg query "$1\\$KEY" >/dev/null 2>&1; }
+run_setup() { w "$@"; }
+
+# Runs the entry's QuietUninstallString as a deployment tool does, waiting
+# for it, as it stands or with "cmd" through cmd /c: quiet_uninstall ROOT [cmd]
+quiet_uninstall() {
+	has_entry "$1" || fail "no entry under $1"
+	w "$deploy" reg "$1\\$KEY" QuietUninstallString ${2:-}
+}
+# Runs a command line whole, as a deployment tool does: deploy LINE [cmd]
+deploy() {
+	printf '%s\n' "$1" >"$c/deploy-line.txt"
+	w "$deploy" file 'C:\deploy-line.txt' ${2:-}
+}
+# The installer as Windows names it, for such lines.
+setup_path() { winepath -w "$setup" 2>/dev/null | tr -d '\r'; }
+# Every file under DIR with its checksum, to compare before and after.
+sums() { (cd "$1" && find . -type f -print0 | sort -z | xargs -0r sha256sum; find . | sort); }
+# What an administrator compares before and after a step: the files under
+# each DIR and both entries, whole: state DIR...
+state() {
+	local d
+	for d; do echo "$d:"; sums "$d"; done
+	w reg query "HKLM\\$KEY" /s 2>/dev/null | tr -d '\r' || true
+	w reg query "HKCU\\$KEY" /s 2>/dev/null | tr -d '\r' || true
+}
+# The temporary folders' copies of the uninstaller, which must not stay.
+no_copy_left() {
+	[ -z "$(find "$c" -name 'lorenz-uninstall*')" ] || fail "left: $(find "$c" -name 'lorenz-uninstall*')"
+}
+
+# Nothing of an installation in DIR (a Unix path) nor its entry under ROOT
+# nor its shortcut LINK: gone DIR ROOT LINK
+gone() {
+	[ ! -e "$1" ] || fail "left behind in $1: $(ls -A "$1")"
+	! has_entry "$2" || fail "the Apps & features entry under $2 is left"
+	[ ! -e "$3" ] || fail "the shortcut is left"
+}
+
+# Each CASE, a function of the test's, in a fresh prefix: run_cases CASE...
+run_cases() {
+	local start
+	for case; do
+		start=$SECONDS
+		fresh_prefix
+		$case
+		wineserver -k 2>/dev/null || true
+		rm -rf "$WINEPREFIX"
+		echo "$case: passed in $((SECONDS - start)) s"
+	done
+}
