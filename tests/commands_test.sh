@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
-# The commands as the README and BENCHMARKS.md show them: each one named
-# there is executable, refuses an argument it does not take by saying what it
-# takes, and the helpers they share do nothing when sourced but define.
+# The commands as the README, docs/ and BENCHMARKS.md show them: each one
+# named there is executable, each is in docs/commands.md's table, refuses an
+# argument it does not take by saying what it takes, and the helpers they
+# share do nothing when sourced but define.
 # tests/commands_test.sh SOURCE_DIR
 set -euo pipefail
 cd "$1"
 fail() { echo "$*" >&2; exit 1; }
 
-named=$(grep -oh 'scripts/[a-z-]*\.sh' README.md BENCHMARKS.md | sort -u)
-[ -n "$named" ] || fail "no command named in the README"
+named=$(grep -oh 'scripts/[a-z-]*\.sh' README.md BENCHMARKS.md docs/*.md | sort -u)
+[ -n "$named" ] || fail "no command named in the guides"
 for c in $named; do
-	[ -f "$c" ] && [ -x "$c" ] || fail "$c is named in the README but is not an executable file"
+	[ -f "$c" ] && [ -x "$c" ] || fail "$c is named in the guides but is not an executable file"
 done
 for c in scripts/*.sh; do
-	grep -q "$c" README.md || fail "$c is not in the README's table"
+	grep -q "^| \`$c" docs/commands.md || fail "$c is not in docs/commands.md's table"
 done
 
 # command and a wrong argument; each must exit 2 with its usage, at once.

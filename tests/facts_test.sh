@@ -5,9 +5,9 @@
 # cmake/facts.cmake); the manual page and the page take theirs from the
 # build. Text is compared with its line breaks and runs of spaces as one
 # space, so that a phrase may wrap:
-# facts_test.sh THMAX PHMAX ITH0 IPH0 README MANUAL_PAGE.in PACKAGE_CMAKE METAINFO.in PAGE_HTML
+# facts_test.sh THMAX PHMAX ITH0 IPH0 README PAGE_GUIDE WINDOWS_README MANUAL_PAGE.in PACKAGE_CMAKE METAINFO.in PAGE_HTML
 set -euo pipefail
-thmax=$1 phmax=$2 ith0=$3 iph0=$4 readme=$5 manual=$6 package=$7 metainfo=$8 page=$9
+thmax=$1 phmax=$2 ith0=$3 iph0=$4 readme=$5 guide=$6 windows=$7 manual=$8 package=$9 metainfo=${10} page=${11}
 fail() { echo "$*" >&2; exit 1; }
 
 # FILE, the fact, and the words that state it there.
@@ -18,8 +18,12 @@ cases=(
 	"$readme" "the keys Esc, Q, q" "| Esc, Q or q |"
 	"$readme" "PHMAX=$phmax" "azimuth up to $phmax, down to -$phmax"
 	"$readme" "THMAX=$thmax" "straight down the z axis ($thmax)"
-	"$readme" "PHMAX=$phmax, THMAX=$thmax" "the azimuth, -$phmax to $phmax, el the elevation, 0 to $thmax"
-	"$readme" "IPH0=$iph0, ITH0=$ith0" "$iph0 and $ith0 are the"
+	"$guide" "PHMAX=$phmax, THMAX=$thmax" "the azimuth, -$phmax to $phmax, el the elevation, 0 to $thmax"
+	"$guide" "IPH0=$iph0, ITH0=$ith0" "$iph0 and $ith0 are the"
+	"$windows" "the keys Left, Right" "Left, Right turn the view"
+	"$windows" "the keys Up, Down" "Up, Down tilt it"
+	"$windows" "the keys R, r" "R or r a new orbit"
+	"$windows" "the keys Esc, Q, q" "Esc, Q or q quit"
 	"$manual" "the key Left" ".TP .B Left turns"
 	"$manual" "the key Right" ".TP .B Right turns"
 	"$manual" "the key Up" ".TP .B Up tilts"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The README's plain CMake route as a newcomer meets it: in a minimal Debian
-# root made from the mirror that this machine's apt uses, the README's
-# commands for that route run as written (as root there, so without sudo),
+# The plain CMake route of docs/install.md as a newcomer meets it: in a
+# minimal Debian root made from the mirror that this machine's apt uses, its
+# commands run as written (as root there, so without sudo),
 # and the installed program refuses r = 10 with its message and status 1.
 # Needs root: tests/readme_route_test.sh SOURCE_DIR
 set -euo pipefail
@@ -12,13 +12,13 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "README route: $*" >&2; exit 1; }
 
-# The route: the indented lines after the README's line that introduces it.
+# The route: the indented lines after the guide's line that introduces it.
 awk '/^Or into any prefix, with CMake/ { on = 1; next }
 	on && /^    / { print substr($0, 5); seen = 1; next }
-	on && seen { exit }' "$src/README.md" >"$work/route"
-grep -q '^sudo apt install ' "$work/route" || fail "the README names no packages for it: $(cat "$work/route")"
-grep -q '^cmake --install ' "$work/route" || fail "the README has no install step: $(cat "$work/route")"
-echo "the README's commands:" && sed 's/^/    /' "$work/route"
+	on && seen { exit }' "$src/docs/install.md" >"$work/route"
+grep -q '^sudo apt install ' "$work/route" || fail "docs/install.md names no packages for it: $(cat "$work/route")"
+grep -q '^cmake --install ' "$work/route" || fail "docs/install.md has no install step: $(cat "$work/route")"
+echo "the commands of docs/install.md:" && sed 's/^/    /' "$work/route"
 
 # Runs once the minimal root stands: $1 is that root.
 cat >"$work/hook" <<HOOK

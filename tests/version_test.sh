@@ -2,12 +2,13 @@
 # The version is set once, in CMakeLists.txt's project(), and its day once,
 # in the changelog: the changelog's newest entry must carry the version, the
 # manual page and the software centre's entry must take both from the build,
-# and every versioned file name (and "version X.Y.Z") in the README must be
-# the build's, as must the version that the commands read (scripts/lib/build.sh,
-# from the source tree's root):
-# version_test.sh VERSION CHANGELOG MANUAL_PAGE.in METAINFO.in README SOURCE_DIR
+# and every versioned file name (and "version X.Y.Z") in the README and the
+# guides DOC must be the build's, as must the version that the commands read
+# (scripts/lib/build.sh, from the source tree's root):
+# version_test.sh VERSION CHANGELOG MANUAL_PAGE.in METAINFO.in SOURCE_DIR DOC...
 set -euo pipefail
-version=$1 changelog=$2 page=$3 metainfo=$4 readme=$5 source=$6
+version=$1 changelog=$2 page=$3 metainfo=$4 source=$5
+shift 5
 fail() { echo "$*" >&2; exit 1; }
 
 logged=$(dpkg-parsechangelog -l "$changelog" -S Version)
@@ -20,11 +21,11 @@ grep -qF '<release version="@PROJECT_VERSION@" date="@LORENZ_RELEASE_DATE@">' "$
 # A version in a name or after "version", as the README writes them.
 VERSIONED='lorenz[-_][0-9]+\.[0-9]+\.[0-9]+|version [0-9]+\.[0-9]+\.[0-9]+'
 found=0
-while IFS=: read -r line text; do
-	[ "${text##*[-_ ]}" = "$version" ] || fail "$readme:$line: $text, the build's version is $version"
+while IFS=: read -r doc line text; do
+	[ "${text##*[-_ ]}" = "$version" ] || fail "$doc:$line: $text, the build's version is $version"
 	found=$((found + 1))
-done < <(grep -noE "$VERSIONED" "$readme")
-[ $found -gt 0 ] || fail "$readme: no versioned file name"
+done < <(grep -HnoE "$VERSIONED" "$@")
+[ $found -gt 0 ] || fail "$*: no versioned file name"
 read_by_scripts=$(cd "$source" && . scripts/lib/build.sh && project_version)
 [ "$read_by_scripts" = "$version" ] || fail "scripts/lib/build.sh reads version '$read_by_scripts', the build's is $version"
-echo "version $version: the changelog's newest entry, taken by the manual page and the metainfo, and $found times in the README"
+echo "version $version: the changelog's newest entry, taken by the manual page and the metainfo, and $found times in the guides"
