@@ -8,6 +8,10 @@ constexpr double RLO = 19.99;   // lowest accepted r, itself accepted
 constexpr double RHI = 150.01;  // highest accepted r, itself accepted
 constexpr int TOKLEN = 15;      // characters of a typed r that are kept
 
+// The prompt for r, without an argument, and the refusal of an r out of range.
+constexpr char PROMPT[] = "Input parameter r (20<r<150,  24.74<r<145 preferred): ";
+constexpr char REFUSAL[] = "r must be 20<r<150";
+
 // The window's title, as the window manager, the page's tab and the scripts
 // that find the window see it.
 constexpr char TITLE[] = "Lorenz attrractor - projected view";

@@ -8,8 +8,8 @@
 namespace {
 
 const std::string BIN = LORENZ_BIN;
-const std::string PROMPT = "Input parameter r (20<r<150,  24.74<r<145 preferred): ";
-const std::string REFUSAL = "r must be 20<r<150";
+const std::string prompt = PROMPT;
+const std::string refusal = REFUSAL;
 const std::string HELP = std::string(HELP_ROTATE) + "\n" + HELP_REDRAW + "\n";
 
 // Without a display: a refusal must come before the toolkit is touched.
@@ -32,13 +32,24 @@ std::string case_name(const testing::TestParamInfo<T> &info)
 // Cases print as their names, which keeps the listed test names plain.
 void PrintTo(const Refusal &c, std::ostream *os) { *os << c.name; }
 
+// The words that users, scripts and the guides know, said once here: the
+// program's header is the one place every copy reads them from.
+TEST(Texts, AreTheOnesUsersKnow)
+{
+	EXPECT_STREQ(PROMPT, "Input parameter r (20<r<150,  24.74<r<145 preferred): ");
+	EXPECT_STREQ(REFUSAL, "r must be 20<r<150");
+	EXPECT_STREQ(TITLE, "Lorenz attrractor - projected view");
+	EXPECT_STREQ(HELP_ROTATE, "Arrow keys to rotate.");
+	EXPECT_STREQ(HELP_REDRAW, "R key to redraw.");
+}
+
 class Refused : public testing::TestWithParam<Refusal> {};
 
 TEST_P(Refused, WritesTheRangeMessageAndFails)
 {
 	Child c;
 	int status = run_to_end(c, BIN, headless(GetParam().args, "28\n"));
-	EXPECT_EQ(c.text, REFUSAL);  // no prompt: standard input is left alone
+	EXPECT_EQ(c.text, refusal);  // no prompt: standard input is left alone
 	EXPECT_EQ(status, 1);
 }
 
@@ -63,7 +74,7 @@ TEST_P(RefusedAtPrompt, PromptsThenRefuses)
 {
 	Child c;
 	int status = run_to_end(c, BIN, headless({}, GetParam().input));
-	EXPECT_EQ(c.text, PROMPT + REFUSAL);
+	EXPECT_EQ(c.text, prompt + refusal);
 	EXPECT_EQ(status, 1);
 }
 
@@ -78,7 +89,7 @@ TEST(Prompt, StandardInputThatIsClosedReadsAsZero)
 {
 	Child c;
 	int status = run_to_end(c, "/bin/sh", headless({"-c", "exec \"$0\" <&-", BIN}));
-	EXPECT_EQ(c.text, PROMPT + REFUSAL);
+	EXPECT_EQ(c.text, prompt + refusal);
 	EXPECT_EQ(status, 1);
 }
 
@@ -120,8 +131,8 @@ INSTANTIATE_TEST_SUITE_P(Values, AcceptedWindow, testing::Values(
 	Accepted{"TrailingText", {"30abc"}, std::nullopt, "r =  30.000\n", 800, 600},
 	Accepted{"ToolkitGeometryAfterR", {"28", "-geometry", "640x480+10+20"}, std::nullopt,
 		 "r =  28.000\n", 640, 480},
-	Accepted{"PromptAfterBlankLines", {}, "\n  \n\t28\n", PROMPT + "r =  28.000\n", 800, 600},
-	Accepted{"PromptLongTokenCut", {}, "00000000000003099\n", PROMPT + "r =  30.000\n", 800, 600}),
+	Accepted{"PromptAfterBlankLines", {}, "\n  \n\t28\n", prompt + "r =  28.000\n", 800, 600},
+	Accepted{"PromptLongTokenCut", {}, "00000000000003099\n", prompt + "r =  30.000\n", 800, 600}),
 	case_name<Accepted>);
 
 }  // namespace

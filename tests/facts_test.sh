@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The program's keys, view limits and start view, where prose repeats them
-# and no build writes them in: each copy names the keys it lists and states
-# the limits and the start view as the program's header has them (read by
-# cmake/facts.cmake); the manual page and the page take theirs from the
+# The program's keys, view limits, start view and refusal (LORENZ_REFUSAL),
+# where prose repeats them and no build writes them in: each copy names the
+# keys it lists and states the limits, the start view and the refusal as
+# the program's header has them (read by cmake/facts.cmake); the manual page and the page take theirs from the
 # build. Text is compared with its line breaks and runs of spaces as one
 # space, so that a phrase may wrap:
 # facts_test.sh THMAX PHMAX ITH0 IPH0 README PAGE_GUIDE WINDOWS_README MANUAL_PAGE.in PACKAGE_CMAKE METAINFO.in PAGE_HTML
@@ -20,6 +20,8 @@ cases=(
 	"$readme" "THMAX=$thmax" "straight down the z axis ($thmax)"
 	"$guide" "PHMAX=$phmax, THMAX=$thmax" "the azimuth, -$phmax to $phmax, el the elevation, 0 to $thmax"
 	"$guide" "IPH0=$iph0, ITH0=$ith0" "$iph0 and $ith0 are the"
+	"$readme" "the refusal" "$LORENZ_REFUSAL"
+	"$windows" "the refusal" "$LORENZ_REFUSAL"
 	"$windows" "the keys Left, Right" "Left, Right turn the view"
 	"$windows" "the keys Up, Down" "Up, Down tilt it"
 	"$windows" "the keys R, r" "R or r a new orbit"

@@ -17,7 +17,7 @@ warnings=$(zcat "$page" | groff -man -ww -z 2>&1)
 
 text=$(MANWIDTH=80 man -l "$page" 2>/dev/null | col -b | tr -s "[:space:]" " ")
 for want in "lorenz [r [toolkit options]]" "Left" "Right" "Up" "Down" "Esc, Q, q" \
-	"R, r" "r must be 20<r<150" "19.99 to 150.01" "EXIT STATUS" "menu" "lorenz $version"; do
+	"R, r" "$LORENZ_REFUSAL" "19.99 to 150.01" "EXIT STATUS" "menu" "lorenz $version"; do
 	grep -qF -- "$want" <<<"$text" || { echo "the page lacks: $want"; exit 1; }
 done
 
@@ -26,5 +26,5 @@ test -f "$prefix/share/doc/lorenz/copyright" || { echo "no copyright"; exit 1; }
 
 # The installed program is the built one: it refuses as the built one does.
 out=$(DISPLAY= "$prefix/bin/lorenz" 10 || true)
-[ "$out" = "r must be 20<r<150" ] || { echo "installed program says: $out"; exit 1; }
+[ "$out" = "$LORENZ_REFUSAL" ] || { echo "installed program says: $out"; exit 1; }
 echo "installed and rendered"

@@ -25,7 +25,7 @@ fails() {
 	grep -qF "$want" <<<"$said" || fail "$*: said $said"
 }
 fails "ended before its key help" "$lorenz" 10
-fails "r must be 20<r<150" "$lorenz" 10
+fails "$(program_text REFUSAL)" "$lorenz" 10
 WINDOW_WAIT=2
 fails "showed no window" sh -c 'echo "$1"; exec sleep 30' - "$(program_text HELP_REDRAW)"
 echo "first frame shown; a refusal and a missing window reported"

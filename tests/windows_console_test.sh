@@ -10,7 +10,7 @@ fail() { echo "console, $name: $*" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-REFUSAL='r must be 20<r<150'
+REFUSAL=$LORENZ_REFUSAL
 PRESS='Press Enter to close this window.'
 
 # What the console shows, as text: Wine's console draws a blank as a cursor

@@ -44,7 +44,7 @@ start_lorenz() {
 	exec 3>"$top/in.$case"
 	local i
 	for i in $(seq 300); do
-		grep -q 'Input parameter r' "$top/out.$case" 2>/dev/null && return
+		grep -qF "$LORENZ_PROMPT" "$top/out.$case" 2>/dev/null && return
 		sleep 0.1
 	done
 	fail "lorenz.exe did not start"
@@ -74,7 +74,7 @@ all_users() {
 	cmp -s "$exe" "$dir/lorenz.exe" || fail "the installed lorenz.exe is not the build's"
 
 	out=$(w "$dir/lorenz.exe" 10) || status=$?
-	[ $status -eq 1 ] && [ "$out" = "r must be 20<r<150" ] || fail "lorenz.exe 10: status $status, said: $out"
+	[ $status -eq 1 ] && [ "$out" = "$LORENZ_REFUSAL" ] || fail "lorenz.exe 10: status $status, said: $out"
 	LORENZ_EXE="$dir/lorenz.exe" "$wine_test" --gtest_brief=1 \
 		--gtest_filter='Wine.RefusesOutOfRangeWithStatusOne:WineWindow.PromptedRShowsItsFirstFrameAndQEnds' ||
 		fail "the installed program failed the wine tests"
@@ -87,7 +87,7 @@ all_users() {
 	w cmd /c 'C:\Program Files\lorenz\lorenz-start.cmd' <"$top/typed.$case" >"$top/said.$case" &
 	local starter=$!
 	exec 4>"$top/typed.$case"
-	type_after 'Input parameter r' 1 10
+	type_after "$LORENZ_PROMPT" 1 10
 	type_after 'Another r (Enter closes this window): ' 1 150.5
 	type_after 'Another r (Enter closes this window): ' 2 abc
 	type_after 'Another r (Enter closes this window): ' 3 'x" & echo INJECTED & rem "'
@@ -97,8 +97,8 @@ all_users() {
 	status=0
 	wait $starter || status=$?
 	out=$(tr -d '\r' <"$top/said.$case")
-	want="Input parameter r (20<r<150,  24.74<r<145 preferred): r must be 20<r<150
-Another r (Enter closes this window): r must be 20<r<150
+	want="$LORENZ_PROMPT$LORENZ_REFUSAL
+Another r (Enter closes this window): $LORENZ_REFUSAL
 Another r (Enter closes this window): r must be a number
 
 Another r (Enter closes this window): r must be a number
@@ -286,7 +286,7 @@ held_starter() {
 	w cmd /c 'C:\Program Files\lorenz\lorenz-start.cmd' <"$top/typed.$case" >"$top/said.$case" &
 	starter=$!
 	exec 4>"$top/typed.$case"
-	type_after 'Input parameter r' 1 10
+	type_after "$LORENZ_PROMPT" 1 10
 	said 'Another r (Enter closes this window): ' 1
 	status=0
 	quiet_uninstall HKLM || status=$?

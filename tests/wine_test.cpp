@@ -17,7 +17,6 @@ namespace {
 
 const char *const WINE = "/usr/bin/wine";
 const int LATER_DRAWS = 64;  // generator draws searched for R's orbit
-const char *const PROMPT = "Input parameter r (20<r<150,  24.74<r<145 preferred): ";
 
 std::string exe()
 {
@@ -141,7 +140,7 @@ TEST_F(Wine, RefusesOutOfRangeWithStatusOne)
 	for (const char *arg : {"19.98", "150.02", "abc", "0"}) {
 		Child c;
 		EXPECT_EQ(run_to_end(c, WINE, wine_run({arg}), 60000), 1) << arg;
-		EXPECT_EQ(c.text, "r must be 20<r<150") << arg;
+		EXPECT_EQ(c.text, REFUSAL) << arg;
 	}
 }
 
@@ -149,7 +148,7 @@ TEST_F(Wine, RefusesEmptyInputAtThePrompt)
 {
 	Child c;
 	EXPECT_EQ(run_to_end(c, WINE, wine_run({}, std::string("   \n")), 60000), 1);
-	EXPECT_EQ(unix_text(c.text), std::string(PROMPT) + "r must be 20<r<150");
+	EXPECT_EQ(unix_text(c.text), std::string(PROMPT) + REFUSAL);
 }
 
 TEST_F(WineWindow, PromptedRShowsItsFirstFrameAndQEnds)

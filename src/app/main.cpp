@@ -12,7 +12,7 @@ int main(int argc, char **argv)
 {
 	r = read_r(argc, argv);
 	if (!r_ok(r)) {
-		printf("r must be 20<r<150");
+		printf("%s", REFUSAL);
 		fflush(stdout);
 		exit(1);  // a refusal is a failure that a calling script can see
 	}

@@ -7,8 +7,6 @@
 double r;
 double scale;
 
-static const char PROMPT[] = "Input parameter r (20<r<150,  24.74<r<145 preferred): ";
-
 static_assert(TOKLEN == 15, "the width in the scanf format below");
 
 // Bounded to TOKLEN characters; the rest of a longer token stays unread.
