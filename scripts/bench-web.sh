@@ -13,17 +13,22 @@
 # scripts/bench-web.sh [presses]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/lib/common.sh
-presses=$(count_argument 100 "$@") ||
-	usage "scripts/bench-web.sh [presses], a whole number from 1 to 99999 (100 unless told)"
-need_packages $TOOLS_PACKAGES $BENCH_PACKAGES $WEB_PACKAGES $BROWSER_PACKAGES
+. scripts/lib/packages.sh
+. scripts/lib/apt.sh
+. scripts/lib/cm.sh
+. scripts/lib/args.sh
+. scripts/lib/xvfb.sh
+. scripts/lib/web.sh
+presses=$(args_count 100 "$@") ||
+	args_usage "scripts/bench-web.sh [presses], a whole number from 1 to 99999 (100 unless told)"
+apt_need $TOOLS_PACKAGES $BENCH_PACKAGES $WEB_PACKAGES $BROWSER_PACKAGES
 bash scripts/web.sh --no-tests >/dev/null
-build web --target floor_page
-configure bench
-build bench --target lorenz_bench with_xvfb
-need_puppeteer
+cm_build web --target floor_page
+cm_configure bench
+cm_build bench --target lorenz_bench with_xvfb
+web_need_puppeteer
 PICTURE_TOOLS=build/bench/tests/support
-use_private_xvfb
+xvfb_use
 page=$(realpath "${LORENZ_PAGE_DIR:-build/web/page}")
 
 native=$(build/bench/bench/lorenz_bench --benchmark_filter='^BM_Display/' --benchmark_min_time=3 \

@@ -8,17 +8,24 @@
 # after.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/lib/common.sh
-frames=$(count_argument 60 "$@") ||
-	usage "scripts/bench-wine.sh [frames], a whole number from 1 to 99999 (60 unless told)"
-need_packages $TOOLS_PACKAGES $WINE_PACKAGES
+. scripts/lib/packages.sh
+. scripts/lib/apt.sh
+. scripts/lib/cm.sh
+. scripts/lib/args.sh
+. scripts/lib/program.sh
+. scripts/lib/xvfb.sh
+. scripts/lib/window.sh
+. scripts/lib/wine.sh
+frames=$(args_count 60 "$@") ||
+	args_usage "scripts/bench-wine.sh [frames], a whole number from 1 to 99999 (60 unless told)"
+apt_need $TOOLS_PACKAGES $WINE_PACKAGES
 [ -f build/win64/lorenz.exe ] || bash scripts/windows.sh --no-tests >/dev/null
-configure tools
-build tools --target lorenz with_xvfb picture
-use_private_xvfb
+cm_configure tools
+cm_build tools --target lorenz with_xvfb picture
+xvfb_use
 work=$(mktemp -d)
-trap 'stop_wine; rm -rf "$work"' EXIT
-use_wine
+trap 'wine_stop; rm -rf "$work"' EXIT
+wine_use
 
 # Clock ticks of user and system time of the named processes, summed.
 ticks() {
@@ -50,7 +57,7 @@ own_processes() {
 # measure COMMAND...: milliseconds of CPU per frame.
 measure() {
 	local pids before after i key
-	open_viewer "$work/out" "$work/shot.ppm" "$@" 28
+	window_open "$work/out" "$work/shot.ppm" "$@" 28
 	pids=$(own_processes)
 	before=$(ticks $pids)
 	for ((i = 0; i < frames; i++)); do
@@ -58,11 +65,11 @@ measure() {
 		[ $((i % 2)) -eq 0 ] || key=Right
 		cp "$work/shot.ppm" "$work/before.ppm"
 		xdotool key $key
-		wait_for_shot "$win" "$work/before.ppm" "$work/shot.ppm" || { echo "no frame after press $((i + 1))" >&2; return 1; }
-		settle "$win" "$work/shot.ppm"
+		xvfb_wait_change "$win" "$work/before.ppm" "$work/shot.ppm" || { echo "no frame after press $((i + 1))" >&2; return 1; }
+		xvfb_settle "$win" "$work/shot.ppm"
 	done
 	after=$(ticks $pids)
-	close_viewer
+	window_close
 	echo $(((after - before) * 1000 / $(getconf CLK_TCK) / frames))
 }
 

@@ -3,16 +3,19 @@
 # when there is no display: scripts/bench.sh [Google Benchmark options]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/lib/common.sh
+. scripts/lib/packages.sh
+. scripts/lib/apt.sh
+. scripts/lib/cm.sh
+. scripts/lib/args.sh
 for a in "$@"; do
 	case $a in
 	--benchmark_*) ;;
-	*) usage "scripts/bench.sh [--benchmark_... options of Google Benchmark], for instance --benchmark_min_time=3" ;;
+	*) args_usage "scripts/bench.sh [--benchmark_... options of Google Benchmark], for instance --benchmark_min_time=3" ;;
 	esac
 done
-need_packages $TOOLS_PACKAGES $BENCH_PACKAGES
-configure bench
-build bench --target lorenz_bench with_xvfb
+apt_need $TOOLS_PACKAGES $BENCH_PACKAGES
+cm_configure bench
+cm_build bench --target lorenz_bench with_xvfb
 [ $# -gt 0 ] || set -- --benchmark_min_time=2
 if [ -z "${DISPLAY:-}" ]; then
 	exec build/bench/tests/support/with_xvfb build/bench/bench/lorenz_bench "$@"

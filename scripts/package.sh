@@ -8,23 +8,28 @@
 # libraries need dpkg to take that architecture, which it is then told.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/lib/common.sh
+. scripts/lib/packages.sh
+. scripts/lib/apt.sh
+. scripts/lib/arch.sh
+. scripts/lib/deb.sh
+. scripts/lib/cm.sh
+. scripts/lib/args.sh
 native=$(dpkg --print-architecture)
 arch=${1:-$native}
-arches=$(package_architectures)
+arches=$(arch_packaged)
 accepts="scripts/package.sh [ARCH], ARCH one of $arches ($native, this machine's, unless told)"
-[ $# -le 1 ] && [[ " $arches " == *" $arch "* ]] || usage "$accepts"
-need_packages $BUILD_PACKAGES dpkg-dev file lintian
+[ $# -le 1 ] && [[ " $arches " == *" $arch "* ]] || args_usage "$accepts"
+apt_need $BUILD_PACKAGES dpkg-dev file lintian
 if [ "$arch" != "$native" ]; then
-	add_architecture "$arch"
-	need_packages "g++-$(arch_setting "$arch" triplet)" "freeglut3-dev:$arch"
+	apt_add_architecture "$arch"
+	apt_need "g++-$(arch_setting "$arch" triplet)" "freeglut3-dev:$arch"
 fi
-export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(source_date_epoch)}
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(deb_source_date_epoch)}
 
 preset=package-$arch
-configure_debian "$arch" "$preset"
-build "$preset"
-(cd "build/$preset" && quietly cpack.log cpack -G DEB)
+deb_configure "$arch" "$preset"
+cm_build "$preset"
+(cd "build/$preset" && cm_quietly cpack.log cpack -G DEB)
 deb=$(basename "build/$preset"/lorenz_*_"$arch".deb)
 mkdir -p build/packages
 mv "build/$preset/$deb" build/packages/

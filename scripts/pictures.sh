@@ -5,12 +5,19 @@
 # page in headless Chromium: scripts/pictures.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/lib/common.sh
-[ $# -eq 0 ] || usage "scripts/pictures.sh (it takes no arguments)"
-need_packages $TOOLS_PACKAGES netpbm $BROWSER_PACKAGES
-configure tools
-build tools --target lorenz fixtime picture with_xvfb
-use_private_xvfb
+. scripts/lib/packages.sh
+. scripts/lib/apt.sh
+. scripts/lib/cm.sh
+. scripts/lib/args.sh
+. scripts/lib/program.sh
+. scripts/lib/xvfb.sh
+. scripts/lib/window.sh
+. scripts/lib/web.sh
+[ $# -eq 0 ] || args_usage "scripts/pictures.sh (it takes no arguments)"
+apt_need $TOOLS_PACKAGES netpbm $BROWSER_PACKAGES
+cm_configure tools
+cm_build tools --target lorenz fixtime picture with_xvfb
+xvfb_use
 preload=$PWD/build/tools/tests/support/libfixtime.so
 SEED=1765000000  # the clock every picture is made at
 work=$(mktemp -d)
@@ -20,13 +27,13 @@ trap 'rm -rf "$work"' EXIT
 shot() {
 	local file=$1 r=$2
 	shift 2
-	open_viewer "$work/out" "$work/shot.ppm" env LD_PRELOAD="$preload" FIXTIME_SECONDS=$SEED build/tools/lorenz "$r"
+	window_open "$work/out" "$work/shot.ppm" env LD_PRELOAD="$preload" FIXTIME_SECONDS=$SEED build/tools/lorenz "$r"
 	if [ $# -gt 0 ]; then
 		xdotool key --delay 0 "$@"
-		settle "$win" "$work/shot.ppm"
+		xvfb_settle "$win" "$work/shot.ppm"
 	fi
 	pnmtopng "$work/shot.ppm" >"docs/$file.png"
-	close_viewer
+	window_close
 	echo "docs/$file.png: r = $r"
 }
 
@@ -80,6 +87,6 @@ shot r99.96 99.96
 shot r150 150
 
 bash scripts/web.sh --no-tests >/dev/null
-need_puppeteer
+web_need_puppeteer
 node tests/web/picture.mjs "$PWD/build/web/page" docs/web.png docs/web-phone.png docs/web-app.png docs/web-compare.png
 echo "docs/web.png, docs/web-phone.png, docs/web-app.png, docs/web-compare.png: the page at r = 28 on a desktop, on a phone, installed on a phone held sideways; Compare at r = 28 and 99.96"

@@ -8,20 +8,26 @@
 # The cross builds need dpkg to take each architecture, which it is told.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/lib/common.sh
-[ $# -eq 0 ] || usage "scripts/portability.sh (it takes no arguments)"
+. scripts/lib/packages.sh
+. scripts/lib/apt.sh
+. scripts/lib/arch.sh
+. scripts/lib/deb.sh
+. scripts/lib/cm.sh
+. scripts/lib/args.sh
+. scripts/lib/web.sh
+[ $# -eq 0 ] || args_usage "scripts/portability.sh (it takes no arguments)"
 
 compilers= gtests=
-for arch in $(architectures); do
-	add_architecture "$arch"
+for arch in $(arch_list); do
+	apt_add_architecture "$arch"
 	compilers+=" g++-$(arch_setting "$arch" triplet)"
 	gtests+=" libgtest-dev:$arch"
 done
-need_packages $TEST_PACKAGES clang qemu-user $compilers $gtests $WEB_PACKAGES
-need_node
+apt_need $TEST_PACKAGES clang qemu-user $compilers $gtests $WEB_PACKAGES
+web_need_node
 
-configure test
-build test --target frames
+cm_configure test
+cm_build test --target frames
 build/test/tests/frames >build/logs/frames.txt
 
 # compare_frames NAME COMMAND...: the command's frames against this machine's.
@@ -35,37 +41,37 @@ compare_frames() {
 	echo "$name: orbits and frames the same as on $(uname -m)"
 }
 
-for arch in $(architectures); do
+for arch in $(arch_list); do
 	start=$SECONDS
-	workflow "$arch"
+	cm_workflow "$arch"
 	compare_frames "$arch" "$(arch_setting "$arch" qemu)" "build/$arch/tests/frames"
 	echo "$arch: $((SECONDS - start)) s"
 done
 
 # A caller's flags that would change the arithmetic are overridden.
 start=$SECONDS
-configure fastflags
-build fastflags --target frames model_test
+cm_configure fastflags
+cm_build fastflags --target frames model_test
 build/fastflags/tests/model_test --gtest_brief=1
 compare_frames "-Ofast -mfma -ffp-contract=fast" build/fastflags/tests/frames
 echo "fast-math flags: $((SECONDS - start)) s"
 
 # Debian's hardening flags, as the packages are built.
 start=$SECONDS
-configure_debian "$(dpkg --print-architecture)" hardened
-build hardened --target frames
+deb_configure "$(dpkg --print-architecture)" hardened
+cm_build hardened --target frames
 compare_frames "Debian's hardening flags" build/hardened/tests/frames
 echo "hardening flags: $((SECONDS - start)) s"
 
 # The page's WebAssembly: frames built by emscripten, run under node (no
 # fetch: the module reads its .wasm from disk).
 start=$SECONDS
-configure wasm
-build wasm --target frames
+cm_configure wasm
+cm_build wasm --target frames
 compare_frames "WebAssembly under node" node --no-experimental-fetch build/wasm/tests/frames.js
 echo "WebAssembly: $((SECONDS - start)) s"
 
 start=$SECONDS
-workflow clang
+cm_workflow clang
 compare_frames clang build/clang/tests/frames
 echo "clang: $((SECONDS - start)) s"

@@ -10,9 +10,14 @@
 # dist/'s: scripts/release.sh [--check]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/lib/common.sh
-[ $# -eq 0 ] || { [ $# -eq 1 ] && [ "$1" = --check ]; } || usage "scripts/release.sh [--check]"
-need_packages git
+. scripts/lib/packages.sh
+. scripts/lib/apt.sh
+. scripts/lib/arch.sh
+. scripts/lib/deb.sh
+. scripts/lib/cm.sh
+. scripts/lib/args.sh
+[ $# -eq 0 ] || { [ $# -eq 1 ] && [ "$1" = --check ]; } || args_usage "scripts/release.sh [--check]"
+apt_need git
 changes=$(git status --porcelain 2>&1) || { echo "scripts/release.sh: not a git checkout: $changes" >&2; exit 1; }
 if [ -n "$changes" ]; then
 	echo "scripts/release.sh: the tree has changes that the last commit has not:" >&2
@@ -20,8 +25,8 @@ if [ -n "$changes" ]; then
 	echo "a release is built from a commit: commit or stash them first" >&2
 	exit 1
 fi
-need_packages $BUILD_PACKAGES zip
-export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(source_date_epoch)}
+apt_need $BUILD_PACKAGES zip
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(deb_source_date_epoch)}
 
 # zip FILE.zip FOLDER NAME...: the named files, in this order, with the
 # commit's time, plain modes and no owners, in a folder of the zip.
@@ -41,11 +46,11 @@ pack_zip() {
 release() {
 	rm -rf dist
 	mkdir -p dist
-	for arch in $(package_architectures); do
+	for arch in $(arch_packaged); do
 		bash scripts/package.sh "$arch" >/dev/null
 	done
-	version=$(project_version)
-	for arch in $(package_architectures); do
+	version=$(cm_project_version)
+	for arch in $(arch_packaged); do
 		cp "build/packages/lorenz_${version}_$arch.deb" dist/
 	done
 
@@ -95,7 +100,7 @@ same() {
 release
 cat dist/SHA256SUMS
 if [ "${1:-}" = --check ]; then
-	need_packages unzip binutils
+	apt_need unzip binutils
 	top=$(mktemp -d)
 	trap 'rm -rf "$top"' EXIT
 	again=$top/elsewhere/lorenz-again

@@ -13,8 +13,10 @@ until apt update) can give it a virtual one, though nobody will see it:
 MSG
 	exit 1
 fi
-. scripts/lib/common.sh
-need_packages $BUILD_PACKAGES
-configure release
-build release --target lorenz
+. scripts/lib/packages.sh
+. scripts/lib/apt.sh
+. scripts/lib/cm.sh
+apt_need $BUILD_PACKAGES
+cm_configure release
+cm_build release --target lorenz
 exec build/release/lorenz "$@"

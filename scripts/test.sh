@@ -11,20 +11,23 @@
 # --preset fresh) install into throwaway roots and need root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/lib/common.sh
+. scripts/lib/packages.sh
+. scripts/lib/apt.sh
+. scripts/lib/cm.sh
+. scripts/lib/args.sh
 [ $# -eq 0 ] || { [ $# -eq 1 ] && [ -n "$1" ] && [ "${1#-}" = "$1" ]; } ||
-	usage "scripts/test.sh [TEST], TEST a test's name or a pattern of names, as ctest -R takes it (tests/README.md)"
-need_packages $TEST_PACKAGES
+	args_usage "scripts/test.sh [TEST], TEST a test's name or a pattern of names, as ctest -R takes it (tests/README.md)"
+apt_need $TEST_PACKAGES
 
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export ASAN_OPTIONS=abort_on_error=0:halt_on_error=1
 for preset in test sanitize; do
 	if [ $# -eq 0 ]; then
-		workflow $preset
+		cm_workflow $preset
 	else
-		configure $preset
-		build $preset
-		run_tests $preset -R "$1"
+		cm_configure $preset
+		cm_build $preset
+		cm_test $preset -R "$1"
 	fi
 done
 [ $# -eq 0 ] || exit 0

@@ -7,20 +7,24 @@
 # index.html from disk.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/lib/common.sh
-no_tests_option "$@" || usage "scripts/web.sh [--no-tests]"
-need_packages $BUILD_PACKAGES $WEB_PACKAGES
-configure web
-build web
+. scripts/lib/packages.sh
+. scripts/lib/apt.sh
+. scripts/lib/cm.sh
+. scripts/lib/args.sh
+. scripts/lib/web.sh
+args_no_tests "$@" || args_usage "scripts/web.sh [--no-tests]"
+apt_need $BUILD_PACKAGES $WEB_PACKAGES
+cm_configure web
+cm_build web
 echo "built build/web/page/index.html"
 [ "${1:-}" != --no-tests ] || exit 0
 
 # The tests are registered in the tests' folder, which needs googletest to
 # configure; what they call needs no more than the tools.
-need_packages $TOOLS_PACKAGES $GTEST_PACKAGES $BROWSER_PACKAGES
-need_puppeteer
-configure test
+apt_need $TOOLS_PACKAGES $GTEST_PACKAGES $BROWSER_PACKAGES
+web_need_puppeteer
+cm_configure test
 # What the web tests are handed besides the page: the memory rendering,
 # the picture comparator and the virtual display for WebKit.
-build test --target web_tools
-run_tests browsers
+cm_build test --target web_tools
+cm_test browsers

@@ -5,9 +5,13 @@
 # the wine tests on both in private prefixes: scripts/windows.sh [--no-tests]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/lib/common.sh
-no_tests_option "$@" || usage "scripts/windows.sh [--no-tests]"
-need_packages $TEST_PACKAGES g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 $WINE_PACKAGES dpkg-dev nsis icoutils libxml2-utils
+. scripts/lib/packages.sh
+. scripts/lib/apt.sh
+. scripts/lib/cm.sh
+. scripts/lib/args.sh
+. scripts/lib/wine.sh
+args_no_tests "$@" || args_usage "scripts/windows.sh [--no-tests]"
+apt_need $TEST_PACKAGES g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 $WINE_PACKAGES dpkg-dev nsis icoutils libxml2-utils
 out=$PWD/build/freeglut-win64
 toolchain=$PWD/windows/x86_64-w64-mingw32.cmake
 mkdir -p "$out"
@@ -22,7 +26,7 @@ origin_of() {
 # this machine's apt already uses, through a private apt configuration.
 fetch_freeglut() {
 	local ver uri suite comp apt=$out/apt
-	ver=$(installed_version libglut-dev)
+	ver=$(apt_version libglut-dev)
 	read -r uri suite comp < <(origin_of libglut-dev "$ver") || true
 	if [ -z "$uri" ]; then  # package lists cleaned since the install
 		apt_get update -qq
@@ -43,24 +47,24 @@ fetch_freeglut() {
 }
 
 build_freeglut() {
-	quietly "$out/build/configure.log" cmake -S "$out/src" -B "$out/build" \
+	cm_quietly "$out/build/configure.log" cmake -S "$out/src" -B "$out/build" \
 		-DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$out/prefix" \
 		-DCMAKE_C_FLAGS="-ffile-prefix-map=$PWD=." \
 		-DFREEGLUT_BUILD_SHARED_LIBS=OFF -DFREEGLUT_BUILD_STATIC_LIBS=ON -DFREEGLUT_BUILD_DEMOS=OFF
-	quietly "$out/build/build.log" cmake --build "$out/build" -j"$(nproc)"
-	quietly "$out/build/install.log" cmake --install "$out/build"
+	cm_quietly "$out/build/build.log" cmake --build "$out/build" -j"$(nproc)"
+	cm_quietly "$out/build/install.log" cmake --install "$out/build"
 }
 
 [ -f "$out/src/CMakeLists.txt" ] || fetch_freeglut
 [ -f "$out/prefix/lib/libfreeglut_static.a" ] || build_freeglut
 
-configure win64
-build win64 --target lorenz installer installer_earlier zip_folder
+cm_configure win64
+cm_build win64 --target lorenz installer installer_earlier zip_folder
 echo "built build/win64/lorenz.exe and build/win64/$(cd build/win64 && ls lorenz-*-win64-setup.exe)"
 [ "${1:-}" != --no-tests ] || exit 0
 
-trap stop_wine EXIT
-use_wine
-configure test
-build test --target wine_tools
-run_tests wine
+trap wine_stop EXIT
+wine_use
+cm_configure test
+cm_build test --target wine_tools
+cm_test wine

@@ -48,16 +48,16 @@ CASES
 
 # The presets follow the table of other machines: one to build and test
 # each, and one to package each packaged one.
-. scripts/lib/packages.sh
+. scripts/lib/arch.sh
 configure=$(cmake --list-presets 2>/dev/null | sed -n 's/^ *"\([^"]*\)".*/\1/p')
 tests=$(ctest --list-presets 2>/dev/null | sed -n 's/^ *"\([^"]*\)".*/\1/p')
-for arch in $(architectures); do
+for arch in $(arch_list); do
 	grep -qx "$arch" <<<"$configure" && grep -qx "$arch" <<<"$tests" || fail "no preset builds and tests $arch"
 done
-for arch in $(package_architectures); do
+for arch in $(arch_packaged); do
 	grep -qx "package-$arch" <<<"$configure" || fail "no preset packages $arch"
 done
-[ "$(grep -c '^package-' <<<"$configure")" -eq "$(package_architectures | wc -w)" ] ||
+[ "$(grep -c '^package-' <<<"$configure")" -eq "$(arch_packaged | wc -w)" ] ||
 	fail "a package preset for a machine that gets no package"
 
 # A release is built from a commit: in a checkout with a changed or a new
@@ -80,7 +80,7 @@ while read -r change file; do
 	git -C "$repo" checkout -q -- scripts
 	git -C "$repo" clean -qfd
 done <<'CASES'
-changed scripts/lib/common.sh
+changed scripts/lib/cm.sh
 new main.cpp
 CASES
 rm -rf "$repo"
@@ -94,7 +94,7 @@ for tool in apt-get dpkg dpkg-query sudo Xvfb xdotool xwd wine wineboot wineserv
 	chmod +x "$stubs/$tool"
 done
 before=$(ls -A)
-traps=$(PATH=$stubs:$PATH bash -c '. scripts/lib/common.sh; trap -p')
+traps=$(PATH=$stubs:$PATH bash -c 'for lib in scripts/lib/*.sh; do . "$lib"; done; trap -p')
 [ ! -e "$stubs/ran" ] || fail "sourcing the helpers ran: $(cat "$stubs/ran")"
 [ -z "$traps" ] || fail "sourcing the helpers set traps: $traps"
 [ "$(ls -A)" = "$before" ] || fail "sourcing the helpers made files"

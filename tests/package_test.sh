@@ -15,7 +15,8 @@
 set -euo pipefail
 src=$(cd "$(dirname "$0")/.." && pwd)
 cd "$src"
-. scripts/lib/common.sh
+. scripts/lib/apt.sh
+. scripts/lib/arch.sh
 . tests/support/minimal_root.sh
 native=$(dpkg --print-architecture)
 
@@ -23,8 +24,8 @@ native=$(dpkg --print-architecture)
 [ -n "${DISPLAY:-}" ] || { echo "tests/package_test.sh needs an X server of its own (with_xvfb)" >&2; exit 2; }
 deb=$(realpath "$1")
 arch=$(dpkg-deb -f "$deb" Architecture)
-need_packages xdotool x11-apps desktop-file-utils appstream file
-[ "$arch" = "$native" ] || need_packages qemu-user "g++-$(arch_setting "$arch" triplet)"
+apt_need xdotool x11-apps desktop-file-utils appstream file
+[ "$arch" = "$native" ] || apt_need qemu-user "g++-$(arch_setting "$arch" triplet)"
 minimal_root "env LORENZ_DEB='$deb' LORENZ_NATIVE='$(realpath "$2")' LORENZ_FIXTIME='$(realpath "$3")' \
 PICTURE_TOOLS='$(realpath "$4")' LORENZ_LEVELS='${5:-0}' DISPLAY='$DISPLAY' bash '$src/tests/support/package_in_root.sh'" \
 	--architectures="$native,$arch" --include=man-db

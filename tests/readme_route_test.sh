@@ -6,7 +6,7 @@
 # Needs root: tests/readme_route_test.sh SOURCE_DIR
 set -euo pipefail
 src=$1
-. "$src/scripts/lib/packages.sh"
+. "$src/scripts/lib/apt.sh"
 . "$src/tests/support/minimal_root.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -23,7 +23,7 @@ echo "the commands of docs/install.md:" && sed 's/^/    /' "$work/route"
 # Runs once the minimal root stands: $1 is that root.
 cat >"$work/hook" <<HOOK
 set -euo pipefail
-. "$src/scripts/lib/packages.sh"
+. "$src/scripts/lib/apt.sh"
 . "$src/tests/support/minimal_root.sh"
 mkdir "\$1/root/lorenz"
 tar -C "$src" --exclude=./.git --exclude='./build*' -cf - . | tar -C "\$1/root/lorenz" -xf -

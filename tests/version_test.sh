@@ -4,7 +4,7 @@
 # manual page and the software centre's entry must take both from the build,
 # and every versioned file name (and "version X.Y.Z") in the README and the
 # guides DOC must be the build's, as must the version that the commands read
-# (scripts/lib/build.sh, from the source tree's root):
+# (scripts/lib/cm.sh, from the source tree's root):
 # version_test.sh VERSION CHANGELOG MANUAL_PAGE.in METAINFO.in SOURCE_DIR DOC...
 set -euo pipefail
 version=$1 changelog=$2 page=$3 metainfo=$4 source=$5
@@ -26,6 +26,6 @@ while IFS=: read -r doc line text; do
 	found=$((found + 1))
 done < <(grep -HnoE "$VERSIONED" "$@")
 [ $found -gt 0 ] || fail "$*: no versioned file name"
-read_by_scripts=$(cd "$source" && . scripts/lib/build.sh && project_version)
-[ "$read_by_scripts" = "$version" ] || fail "scripts/lib/build.sh reads version '$read_by_scripts', the build's is $version"
+read_by_scripts=$(cd "$source" && . scripts/lib/cm.sh && cm_project_version)
+[ "$read_by_scripts" = "$version" ] || fail "scripts/lib/cm.sh reads version '$read_by_scripts', the build's is $version"
 echo "version $version: the changelog's newest entry, taken by the manual page and the metainfo, and $found times in the guides"

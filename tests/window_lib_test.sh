@@ -8,20 +8,22 @@ set -euo pipefail
 cd "$1"
 lorenz=$2
 export PICTURE_TOOLS=$3
-. scripts/lib/common.sh
+. scripts/lib/program.sh
+. scripts/lib/xvfb.sh
+. scripts/lib/window.sh
 fail() { echo "$*" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-open_viewer "$work/out" "$work/shot.ppm" "$lorenz" 28 || fail "no first frame"
+window_open "$work/out" "$work/shot.ppm" "$lorenz" 28 || fail "no first frame"
 [ "$(ppmhist -noheader "$work/shot.ppm" | wc -l)" -gt 100 ] || fail "the first frame has too few colours"
-close_viewer || fail "Esc gave status $?"
+window_close || fail "Esc gave status $?"
 
-# open_viewer CASE WANT COMMAND...: fails, and its message has WANT.
+# window_open CASE WANT COMMAND...: fails, and its message has WANT.
 fails() {
 	local want=$1 said
 	shift
-	! said=$(open_viewer "$work/out" "$work/shot.ppm" "$@" 2>&1) || fail "$*: opened"
+	! said=$(window_open "$work/out" "$work/shot.ppm" "$@" 2>&1) || fail "$*: opened"
 	grep -qF "$want" <<<"$said" || fail "$*: said $said"
 }
 fails "ended before its key help" "$lorenz" 10

@@ -5,15 +5,15 @@ WEB_PACKAGES="emscripten"
 BROWSER_PACKAGES="chromium firefox-esr webkit2gtk-driver"
 
 # node and npm: Debian's when there are none, else the machine's own.
-need_node() {
+web_need_node() {
 	command -v node >/dev/null && command -v npm >/dev/null && return 0
-	need_packages nodejs npm
+	apt_need nodejs npm
 }
 
 # The tests' npm packages under tests/web/, as their lock file pins them:
 # puppeteer-core, which downloads no browser, lighthouse and axe-core.
-need_puppeteer() {
-	need_node
+web_need_puppeteer() {
+	web_need_node
 	[ -f tests/web/node_modules/puppeteer-core/package.json ] && return 0
-	quietly build/logs/npm.log npm ci --prefix tests/web --no-audit --no-fund
+	cm_quietly build/logs/npm.log npm ci --prefix tests/web --no-audit --no-fund
 }

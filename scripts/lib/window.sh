@@ -5,18 +5,18 @@ WINDOW_WAIT=60                # seconds for the window once the help is out
 
 # Whether the process still runs: one that has ended but is not yet waited
 # for is a zombie, which kill -0 still finds.
-running() {
+window_running() {
 	local state
 	state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -c1)
 	[ -n "$state" ] && [ "$state" != Z ]
 }
 
-# open_viewer OUT SHOT COMMAND...: starts COMMAND in the background, its
+# window_open OUT SHOT COMMAND...: starts COMMAND in the background, its
 # output in OUT, waits for its key help and its window, puts the pointer and
 # the focus in the window and waits for the first frame, left in SHOT. Sets
 # $viewer_pid and $win. When either never comes it says why, ends the
 # program and fails.
-open_viewer() {
+window_open() {
 	local out=$1 shot=$2 i ready title
 	shift 2
 	# The help's last line says the program is ready.
@@ -25,7 +25,7 @@ open_viewer() {
 	viewer_pid=$!
 	for ((i = 0; i < READY_WAIT; i++)); do
 		grep -qF "$ready" "$out" && break
-		if ! running "$viewer_pid"; then
+		if ! window_running "$viewer_pid"; then
 			echo "$* ended before its key help; it said:" >&2
 			cat "$out" >&2
 			return 1
@@ -40,11 +40,11 @@ open_viewer() {
 		return 1
 	fi
 	xdotool mousemove --window "$win" 5 5 windowfocus --sync "$win"
-	settle "$win" "$shot" || { kill "$viewer_pid" 2>/dev/null; return 1; }
+	xvfb_settle "$win" "$shot" || { kill "$viewer_pid" 2>/dev/null; return 1; }
 }
 
 # Ends the viewer with Esc; fails unless it ends with status 0.
-close_viewer() {
+window_close() {
 	xdotool key Escape
 	wait "$viewer_pid"
 }

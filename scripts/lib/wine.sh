@@ -5,13 +5,13 @@ WINE_PACKAGES="wine wine64"
 
 # Points Wine at the private prefix, making it on first use, and ends any
 # Wine desktop left running: it would keep the display it started on.
-use_wine() {
+wine_use() {
 	export WINEPREFIX=$PWD/build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 	if [ ! -f "$WINEPREFIX/system.reg" ]; then
 		env -u DISPLAY wineboot -i >/dev/null 2>&1
 		wineserver -w
 	fi
-	stop_wine
+	wine_stop
 }
 
-stop_wine() { wineserver -k 2>/dev/null || true; }
+wine_stop() { wineserver -k 2>/dev/null || true; }

@@ -5,28 +5,28 @@
 # run: it only defines.
 PICTURE_TOOLS=${PICTURE_TOOLS:-build/tools/tests/support}  # where with_xvfb and picture are
 
-# use_private_xvfb: a private Xvfb, DISPLAY set, for the rest of the calling
+# xvfb_use: a private Xvfb, DISPLAY set, for the rest of the calling
 # script. with_xvfb holds it while its command reads the script's end of a
 # pipe, so it ends when the script does, however the script ends.
-use_private_xvfb() {
+xvfb_use() {
 	coproc PRIVATE_XVFB { exec "$PICTURE_TOOLS/with_xvfb" sh -c 'echo "$DISPLAY"; exec cat >/dev/null'; }
 	read -r DISPLAY <&"${PRIVATE_XVFB[0]}" || { echo "no private Xvfb" >&2; return 1; }
 	export DISPLAY
 }
 
-# capture WIN FILE: the window's pixels, now, as a PPM file.
-capture() {
+# xvfb_capture WIN FILE: the window's pixels, now, as a PPM file.
+xvfb_capture() {
 	"$PICTURE_TOOLS/picture" capture "$1" "$2"
 }
 
-# settle WIN FILE: waits until two captures of the window a moment apart
+# xvfb_settle WIN FILE: waits until two captures of the window a moment apart
 # agree and are not all black; the last is left in FILE.
-settle() {
+xvfb_settle() {
 	local win=$1 file=$2 prev
 	prev=$(mktemp)
 	for _ in $(seq 100); do
 		sleep 0.3
-		capture "$win" "$file" || continue
+		xvfb_capture "$win" "$file" || continue
 		if cmp -s "$file" "$prev" && ! "$PICTURE_TOOLS/picture" blank "$file"; then
 			rm -f "$prev"
 			return 0
@@ -38,26 +38,26 @@ settle() {
 	return 1
 }
 
-# wait_for_shot WIN OLD FILE: waits until the window no longer shows OLD;
+# xvfb_wait_change WIN OLD FILE: waits until the window no longer shows OLD;
 # that capture is left in FILE.
-wait_for_shot() {
+xvfb_wait_change() {
 	local win=$1 old=$2 file=$3
 	for _ in $(seq 600); do
-		capture "$win" "$file" && ! cmp -s "$file" "$old" && return 0
+		xvfb_capture "$win" "$file" && ! cmp -s "$file" "$old" && return 0
 		sleep 0.2
 	done
 	return 1
 }
 
-# shows WIN WANT [LEVELS]: waits, two minutes at most, until the window
+# xvfb_shows WIN WANT [LEVELS]: waits, two minutes at most, until the window
 # shows WANT, the lit positions the same and every colour component within
 # LEVELS (0 unless told); a slow program's half-drawn frames pass by
 # meanwhile.
-shows() {
+xvfb_shows() {
 	local win=$1 want=$2 levels=${3:-0} got diff=
 	got=$(mktemp)
 	for _ in $(seq 600); do
-		if capture "$win" "$got" && diff=$("$PICTURE_TOOLS/picture" compare "$want" "$got" "$levels"); then
+		if xvfb_capture "$win" "$got" && diff=$("$PICTURE_TOOLS/picture" compare "$want" "$got" "$levels"); then
 			rm -f "$got"
 			return 0
 		fi

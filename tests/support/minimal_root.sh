@@ -1,7 +1,7 @@
 # A throwaway minimal Debian root, made from the Debian suites that this
 # machine's apt uses (no mirror is named here), for tests that install
 # packages: nothing they install touches this machine. Sourced by the
-# tests after scripts/lib/packages.sh; it only defines.
+# tests after scripts/lib/apt.sh; it only defines.
 # Downloaded packages are kept in $LORENZ_ROOT_CACHE between runs.
 
 # Debian's own suites from apt's configuration, as one-line sources.
@@ -18,7 +18,7 @@ debian_sources() {
 minimal_root() {
 	local hook=$1 cache=${LORENZ_ROOT_CACHE:-/var/cache/lorenz-minimal-root} dir suite status=0
 	shift
-	need_packages mmdebstrap
+	apt_need mmdebstrap
 	dir=$(mktemp -d)
 	[ -n "$(debian_sources)" ] || apt_get update -qq
 	debian_sources >"$dir/sources.list"

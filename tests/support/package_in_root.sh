@@ -7,7 +7,10 @@
 # server, PICTURE_TOOLS the folder of the picture tool.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-. scripts/lib/common.sh
+. scripts/lib/arch.sh
+. scripts/lib/program.sh
+. scripts/lib/xvfb.sh
+. scripts/lib/window.sh
 . tests/support/minimal_root.sh
 native=$(dpkg --print-architecture)
 SEED=1765000000 KEYS=("Left Left Down" "R")
@@ -39,26 +42,26 @@ in_the_root() {
 	bash tests/desktop_check.sh "$root/usr" || fail "the menu entry or its icons"
 
 	if [ "$arch" = "$native" ]; then
-		open_viewer "$work/out" "$work/shot.ppm" "${run[@]}" 28 || fail "lorenz 28 showed no first frame"
-		close_viewer || fail "lorenz 28 ended with status $?"
+		window_open "$work/out" "$work/shot.ppm" "${run[@]}" 28 || fail "lorenz 28 showed no first frame"
+		window_close || fail "lorenz 28 ended with status $?"
 	else
 		# This machine's frames first, then the same from the installed program.
 		"$(arch_setting "$arch" triplet)-gcc" -shared -fPIC -O2 -o "$work/libfixtime.so" tests/support/fixtime.c
 		export GALLIUM_DRIVER=softpipe
-		open_viewer "$work/out" "$work/want0.ppm" env LD_PRELOAD="$fixtime" FIXTIME_SECONDS=$SEED "$lorenz" 28
+		window_open "$work/out" "$work/want0.ppm" env LD_PRELOAD="$fixtime" FIXTIME_SECONDS=$SEED "$lorenz" 28
 		for i in "${!KEYS[@]}"; do
 			xdotool key --delay 50 ${KEYS[$i]}
-			wait_for_shot "$win" "$work/want$i.ppm" "$work/shot.ppm" || fail "this machine's frame did not change"
-			settle "$win" "$work/want$((i + 1)).ppm"
+			xvfb_wait_change "$win" "$work/want$i.ppm" "$work/shot.ppm" || fail "this machine's frame did not change"
+			xvfb_settle "$win" "$work/want$((i + 1)).ppm"
 		done
-		close_viewer
-		open_viewer "$work/out" "$work/shot.ppm" "${run[@]}" 28 || fail "lorenz 28 showed no first frame"
-		shows "$win" "$work/want0.ppm" "$levels" || fail "the first frame differs from $native's"
+		window_close
+		window_open "$work/out" "$work/shot.ppm" "${run[@]}" 28 || fail "lorenz 28 showed no first frame"
+		xvfb_shows "$win" "$work/want0.ppm" "$levels" || fail "the first frame differs from $native's"
 		for i in "${!KEYS[@]}"; do
 			xdotool key --delay 50 ${KEYS[$i]}
-			shows "$win" "$work/want$((i + 1)).ppm" "$levels" || fail "the frame after ${KEYS[$i]} differs from $native's"
+			xvfb_shows "$win" "$work/want$((i + 1)).ppm" "$levels" || fail "the frame after ${KEYS[$i]} differs from $native's"
 		done
-		close_viewer || fail "Esc gave status $?"
+		window_close || fail "Esc gave status $?"
 	fi
 	grep -qx 'r =  28.000' "$work/out" || fail "no echo of r"
 
