@@ -13,12 +13,7 @@
 # scripts/bench-web.sh [presses]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/lib/packages.sh
-. scripts/lib/apt.sh
-. scripts/lib/cm.sh
-. scripts/lib/args.sh
-. scripts/lib/xvfb.sh
-. scripts/lib/web.sh
+for lib in packages apt cm args xvfb web; do . "scripts/lib/$lib.sh"; done
 presses=$(args_count 100 "$@") ||
 	args_usage "scripts/bench-web.sh [presses], a whole number from 1 to 99999 (100 unless told)"
 apt_need $TOOLS_PACKAGES $BENCH_PACKAGES $WEB_PACKAGES $BROWSER_PACKAGES

@@ -8,14 +8,7 @@
 # after.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/lib/packages.sh
-. scripts/lib/apt.sh
-. scripts/lib/cm.sh
-. scripts/lib/args.sh
-. scripts/lib/program.sh
-. scripts/lib/xvfb.sh
-. scripts/lib/window.sh
-. scripts/lib/wine.sh
+for lib in packages apt cm args program xvfb window wine; do . "scripts/lib/$lib.sh"; done
 frames=$(args_count 60 "$@") ||
 	args_usage "scripts/bench-wine.sh [frames], a whole number from 1 to 99999 (60 unless told)"
 apt_need $TOOLS_PACKAGES $WINE_PACKAGES

@@ -3,10 +3,7 @@
 # when there is no display: scripts/bench.sh [Google Benchmark options]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/lib/packages.sh
-. scripts/lib/apt.sh
-. scripts/lib/cm.sh
-. scripts/lib/args.sh
+for lib in packages apt cm args; do . "scripts/lib/$lib.sh"; done
 for a in "$@"; do
 	case $a in
 	--benchmark_*) ;;

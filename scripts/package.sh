@@ -8,12 +8,7 @@
 # libraries need dpkg to take that architecture, which it is then told.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/lib/packages.sh
-. scripts/lib/apt.sh
-. scripts/lib/arch.sh
-. scripts/lib/deb.sh
-. scripts/lib/cm.sh
-. scripts/lib/args.sh
+for lib in packages apt arch deb cm args; do . "scripts/lib/$lib.sh"; done
 native=$(dpkg --print-architecture)
 arch=${1:-$native}
 arches=$(arch_packaged)

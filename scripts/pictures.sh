@@ -5,14 +5,7 @@
 # page in headless Chromium: scripts/pictures.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/lib/packages.sh
-. scripts/lib/apt.sh
-. scripts/lib/cm.sh
-. scripts/lib/args.sh
-. scripts/lib/program.sh
-. scripts/lib/xvfb.sh
-. scripts/lib/window.sh
-. scripts/lib/web.sh
+for lib in packages apt cm args program xvfb window web; do . "scripts/lib/$lib.sh"; done
 [ $# -eq 0 ] || args_usage "scripts/pictures.sh (it takes no arguments)"
 apt_need $TOOLS_PACKAGES netpbm $BROWSER_PACKAGES
 cm_configure tools

@@ -8,13 +8,7 @@
 # The cross builds need dpkg to take each architecture, which it is told.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/lib/packages.sh
-. scripts/lib/apt.sh
-. scripts/lib/arch.sh
-. scripts/lib/deb.sh
-. scripts/lib/cm.sh
-. scripts/lib/args.sh
-. scripts/lib/web.sh
+for lib in packages apt arch deb cm args web; do . "scripts/lib/$lib.sh"; done
 [ $# -eq 0 ] || args_usage "scripts/portability.sh (it takes no arguments)"
 
 compilers= gtests=

@@ -10,12 +10,7 @@
 # dist/'s: scripts/release.sh [--check]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/lib/packages.sh
-. scripts/lib/apt.sh
-. scripts/lib/arch.sh
-. scripts/lib/deb.sh
-. scripts/lib/cm.sh
-. scripts/lib/args.sh
+for lib in packages apt arch deb cm args; do . "scripts/lib/$lib.sh"; done
 [ $# -eq 0 ] || { [ $# -eq 1 ] && [ "$1" = --check ]; } || args_usage "scripts/release.sh [--check]"
 apt_need git
 changes=$(git status --porcelain 2>&1) || { echo "scripts/release.sh: not a git checkout: $changes" >&2; exit 1; }

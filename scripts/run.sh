@@ -13,9 +13,7 @@ until apt update) can give it a virtual one, though nobody will see it:
 MSG
 	exit 1
 fi
-. scripts/lib/packages.sh
-. scripts/lib/apt.sh
-. scripts/lib/cm.sh
+for lib in packages apt cm; do . "scripts/lib/$lib.sh"; done
 apt_need $BUILD_PACKAGES
 cm_configure release
 cm_build release --target lorenz

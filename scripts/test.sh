@@ -11,10 +11,7 @@
 # --preset fresh) install into throwaway roots and need root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/lib/packages.sh
-. scripts/lib/apt.sh
-. scripts/lib/cm.sh
-. scripts/lib/args.sh
+for lib in packages apt cm args; do . "scripts/lib/$lib.sh"; done
 [ $# -eq 0 ] || { [ $# -eq 1 ] && [ -n "$1" ] && [ "${1#-}" = "$1" ]; } ||
 	args_usage "scripts/test.sh [TEST], TEST a test's name or a pattern of names, as ctest -R takes it (tests/README.md)"
 apt_need $TEST_PACKAGES

@@ -7,11 +7,7 @@
 # index.html from disk.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/lib/packages.sh
-. scripts/lib/apt.sh
-. scripts/lib/cm.sh
-. scripts/lib/args.sh
-. scripts/lib/web.sh
+for lib in packages apt cm args web; do . "scripts/lib/$lib.sh"; done
 args_no_tests "$@" || args_usage "scripts/web.sh [--no-tests]"
 apt_need $BUILD_PACKAGES $WEB_PACKAGES
 cm_configure web

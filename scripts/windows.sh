@@ -5,11 +5,7 @@
 # the wine tests on both in private prefixes: scripts/windows.sh [--no-tests]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/lib/packages.sh
-. scripts/lib/apt.sh
-. scripts/lib/cm.sh
-. scripts/lib/args.sh
-. scripts/lib/wine.sh
+for lib in packages apt cm args wine; do . "scripts/lib/$lib.sh"; done
 args_no_tests "$@" || args_usage "scripts/windows.sh [--no-tests]"
 apt_need $TEST_PACKAGES g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 $WINE_PACKAGES dpkg-dev nsis icoutils libxml2-utils
 out=$PWD/build/freeglut-win64

@@ -15,8 +15,7 @@
 set -euo pipefail
 src=$(cd "$(dirname "$0")/.." && pwd)
 cd "$src"
-. scripts/lib/apt.sh
-. scripts/lib/arch.sh
+for lib in apt arch; do . "scripts/lib/$lib.sh"; done
 . tests/support/minimal_root.sh
 native=$(dpkg --print-architecture)
 

@@ -8,9 +8,7 @@ set -euo pipefail
 cd "$1"
 lorenz=$2
 export PICTURE_TOOLS=$3
-. scripts/lib/program.sh
-. scripts/lib/xvfb.sh
-. scripts/lib/window.sh
+for lib in program xvfb window; do . "scripts/lib/$lib.sh"; done
 fail() { echo "$*" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -7,10 +7,7 @@
 # server, PICTURE_TOOLS the folder of the picture tool.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-. scripts/lib/arch.sh
-. scripts/lib/program.sh
-. scripts/lib/xvfb.sh
-. scripts/lib/window.sh
+for lib in arch program xvfb window; do . "scripts/lib/$lib.sh"; done
 . tests/support/minimal_root.sh
 native=$(dpkg --print-architecture)
 SEED=1765000000 KEYS=("Left Left Down" "R")
