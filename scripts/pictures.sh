@@ -73,11 +73,14 @@ repeat() { local i; for ((i = 0; i < $1; i++)); do printf '%s ' "$2"; done; }
 mkdir -p docs data/icons
 shot window 28
 icons
-shot r19.99 19.99
-shot r24.74 24.74
-shot r28-edge 28 $(repeat 10 Up) $(repeat 60 Left)
-shot r99.96 99.96
-shot r150 150
+# Each preset of the lesson; 28, the start view's picture above, edge-on.
+while IFS=$'\t' read -r -u 3 r _; do
+	case $r in
+	'#'* | '') ;;
+	28) shot r28-edge 28 $(repeat 10 Up) $(repeat 60 Left) ;;
+	*) shot "r$r" "$r" ;;
+	esac
+done 3<data/presets.txt
 
 bash scripts/web.sh --no-tests >/dev/null
 web_need_puppeteer

@@ -21,4 +21,7 @@ shots=$(sed -n "s|.*<image>$url/docs/\(.*\)</image>.*|\1|p" "$out")
 for shot in $shots; do
 	[ -f "$docs/$shot" ] || fail "a screenshot that docs/ lacks: $shot"
 done
-echo "valid, with the home page and $(wc -l <<<"$shots") of the README's pictures"
+while IFS=$'\t' read -r r line; do
+	grep -qF "<li>r = $r: $line</li>" "$out" || fail "the preset $r is not listed as data/presets.txt has it"
+done < <(grep -v '^#' "$(dirname "$script")/../data/presets.txt")
+echo "valid, with the presets, the home page and $(wc -l <<<"$shots") of the README's pictures"
