@@ -10,6 +10,7 @@ cd "$(dirname "$0")/.."
 . scripts/lib/common.sh
 no_tests_option "$@" || usage "scripts/web.sh [--no-tests]"
 need_packages $BUILD_PACKAGES $WEB_PACKAGES
+need_esbuild
 configure web
 build web
 echo "built build/web/page/index.html"
