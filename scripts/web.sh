@@ -10,6 +10,7 @@ cd "$(dirname "$0")/.."
 for lib in packages apt cm args web; do . "scripts/lib/$lib.sh"; done
 args_no_tests "$@" || args_usage "scripts/web.sh [--no-tests]"
 apt_need $BUILD_PACKAGES $WEB_PACKAGES
+web_need_esbuild
 cm_configure web
 cm_build web
 echo "built build/web/page/index.html"

@@ -1,18 +1,18 @@
 # Writes the page OUT: the document HTML with its style sheet and its
-# scripts written into it, so that a first visit asks for one file before
-# the picture rather than several (on a phone's network each costs a round
-# trip). Each inline part is allowed by its hash in the page's own
-# Content-Security-Policy, and the header that a strict host may send is
-# written to HEADER with the same hashes. The program's facts (view limits,
-# start view) are written into the HTML from its headers.
-# cmake -DHTML=... -DCSS=... -DSCRIPTS="a.js|b.js" -DPROGRAM_WASM=... -DSTART_JS=... -DOUT=... -DHEADER=... -P inline.cmake
+# script (its modules joined) written into it, so that a first visit asks
+# for one file before the picture rather than several (on a phone's network
+# each costs a round trip). Each inline part is allowed by its hash in the
+# page's own Content-Security-Policy, and the header that a strict host may
+# send is written to HEADER with the same hashes. The program's facts (view
+# limits, start view) are written into the HTML from its headers.
+# cmake -DHTML=... -DCSS=... -DSCRIPT=... -DPROGRAM_WASM=... -DOUT=... -DHEADER=... -P inline.cmake
 file(READ ${HTML} page)
 file(READ ${CSS} css)
-# The program's module goes into the page with its start, since a page
-# opened from disk may run scripts but not fetch files.
+# The program's module goes into the page's script with its start, since a
+# page opened from disk may run scripts but not fetch files.
 execute_process(COMMAND base64 -w0 ${PROGRAM_WASM} OUTPUT_VARIABLE wasm_base64 COMMAND_ERROR_IS_FATAL ANY)
-file(READ ${START_JS} program_js)
-string(REPLACE "@LORENZ_WASM@" "${wasm_base64}" program_js "${program_js}")
+file(READ ${SCRIPT} js)
+string(REPLACE "@LORENZ_WASM@" "${wasm_base64}" js "${js}")
 
 # The head's own script, as the source page has it.
 string(REGEX MATCH "<script>([^<]*)</script>" head_script "${page}")
@@ -80,7 +80,7 @@ function(put tag text)
 endfunction()
 
 # The program's view limits and start view, for the page's help and for
-# page.js, which checks the address's view before the program runs.
+# its script, which checks the address's view before the program runs.
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/facts.cmake)
 lorenz_facts()
 foreach(fact THMAX PHMAX ITH0 IPH0)
@@ -91,18 +91,9 @@ hash_source("${head_js}" script_hashes)
 check_part(page.css "${css}")
 put("<link rel=\"stylesheet\" href=\"page.css\">" "<style>\n${css}</style>")
 hash_source("\n${css}" style_hash)
-string(REPLACE "|" ";" SCRIPTS "${SCRIPTS}")
-foreach(script IN LISTS SCRIPTS)
-  get_filename_component(name ${script} NAME)
-  file(READ ${script} js)
-  check_part(${name} "${js}")
-  put("<script src=\"${name}\"></script>" "<script>\n${js}</script>")
-  hash_source("\n${js}" hash)
-  string(APPEND script_hashes " ${hash}")
-endforeach()
-check_part(start.js "${program_js}")
-put("<script src=\"start.js\"></script>" "<script>\n${program_js}</script>")
-hash_source("\n${program_js}" hash)
+check_part(page.js "${js}")
+put("<script src=\"page.js\"></script>" "<script>\n${js}</script>")
+hash_source("\n${js}" hash)
 string(APPEND script_hashes " ${hash}")
 
 # What the page uses and nothing more: its inline parts, WebAssembly, its

@@ -5,9 +5,11 @@
 // program's two waits, for an event in glutMainLoop and for its standard
 // input in scanf, are returns to the browser until the page has what they
 // wait for: the module unwinds its stack into memory and winds it back
-// (Asyncify). The page (page.js) is window.lorenzProgram.
-'use strict';
-(function (host, text) {
+// (Asyncify).
+const TEXT = '@LORENZ_WASM@';  // the module's bytes in base64
+
+// host: what the page gives the program (the page's host.js).
+export function start(host) {
   const page = host.page;
   const ERRNO_BADF = 8, ERRNO_SPIPE = 70;  // WASI's numbers
   const NS_PER_S = 1000000000n;
@@ -17,7 +19,7 @@
   const UNWINDING = 1, REWINDING = 2;  // two of asyncify_get_state's answers
 
   // The program's own end, which the page hears of and which ends any call
-  // into the program; page.js's run() takes it as an end, not an error.
+  // into the program; the host's run() takes it as an end, not an error.
   class ExitStatus {
     constructor(status) {
       this.name = 'ExitStatus';
@@ -154,8 +156,8 @@
   };
 
   try {
-    const bytes = Uint8Array.fromBase64 ? Uint8Array.fromBase64(text)
-      : Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+    const bytes = Uint8Array.fromBase64 ? Uint8Array.fromBase64(TEXT)
+      : Uint8Array.from(atob(TEXT), (c) => c.charCodeAt(0));
     wasm = new WebAssembly.Instance(new WebAssembly.Module(bytes), { env, wasi_snapshot_preview1: wasi }).exports;
   } catch (e) {
     host.onAbort(e);
@@ -174,4 +176,4 @@
     if (!(e instanceof ExitStatus))
       throw e;
   }
-})(window.lorenzProgram, '@LORENZ_WASM@');
+}

@@ -1,6 +1,7 @@
-# Debian's emscripten for the page, and what its tests drive: Debian's
-# Chromium and Firefox through puppeteer-core from npm, and WebKitGTK through
-# its WebDriver. Sourced, not run, from the project's root: it only defines.
+# Debian's emscripten for the page, esbuild from npm for its script, and
+# what its tests drive: Debian's Chromium and Firefox through puppeteer-core
+# from npm, and WebKitGTK through its WebDriver. Sourced, not run, from the
+# project's root: it only defines.
 WEB_PACKAGES="emscripten"
 BROWSER_PACKAGES="chromium firefox-esr webkit2gtk-driver"
 
@@ -8,6 +9,14 @@ BROWSER_PACKAGES="chromium firefox-esr webkit2gtk-driver"
 web_need_node() {
 	command -v node >/dev/null && command -v npm >/dev/null && return 0
 	apt_need nodejs npm
+}
+
+# The page's build's own npm package under web/, as its lock file pins it:
+# esbuild, which joins the page's modules into its script.
+web_need_esbuild() {
+	[ -x web/node_modules/.bin/esbuild ] && return 0
+	web_need_node
+	cm_quietly build/logs/npm-page.log npm ci --prefix web --no-audit --no-fund
 }
 
 # The tests' npm packages under tests/web/, as their lock file pins them:

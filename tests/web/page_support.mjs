@@ -1,0 +1,104 @@
+// What the page's groups of browser tests share (each group is a file of
+// groups/, run alone by node): the browser and the server that a group's
+// tests use, started before them and closed after, and the steps that the
+// tests take. The page's clock is fixed, so k follows from the C library's
+// generator, and every frame is compared pixel for pixel, colours exact,
+// against the frame that the program's own code renders in memory.
+// LORENZ_BROWSER (chromium or firefox), LORENZ_WEB_DIR (the page's folder),
+// LORENZ_EXPECTED_FRAME (the memory rendering tool), LORENZ_PICTURE (the
+// comparator) and LORENZ_WEB_HEADER come from ctest.
+import assert from 'node:assert/strict';
+import { after, before } from 'node:test';
+import { DESKTOP, HELP, TITLE, SEED, compare, draws, expected, idle, launch, open, pixels, serve, state } from './support.mjs';
+
+export const BROWSER = process.env.LORENZ_BROWSER;
+export const DIR = process.env.LORENZ_WEB_DIR;
+export const TOOL = process.env.LORENZ_EXPECTED_FRAME;
+export const HEADER = process.env.LORENZ_WEB_HEADER;  // the strict host's header that the build wrote
+export const TH0 = 10, PH0 = 30;  // the start view
+export const STEP = 4;  // CSS px of a drag for one degree
+export const START = `&t=${SEED}&n=0`;  // the start that the address keeps: the clock's second, no new orbit
+export const REST = 200;  // ms a finger rests before it lifts, so that a drag ends without a fling
+
+// Emulated screens: puppeteer's Firefox takes a size but no touch.
+export const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+export const SIDEWAYS = { ...PHONE, width: 844, height: 390 };
+export const FOLD = { width: 280, height: 653, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+export const TABLET = { width: 820, height: 1180, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+export const SCREENS = BROWSER === 'firefox'
+  ? [['phone width', { width: 390, height: 844 }, false]]
+  : [['phone upright', PHONE, false], ['phone sideways', SIDEWAYS, false], ['tablet', TABLET, true],
+    ['desktop', { width: 1280, height: 800 }, true], ['folding phone upright', FOLD, false],
+    ['folding phone sideways', { ...FOLD, width: 653, height: 280 }, false]];
+
+export let browser, server;
+before(async () => {
+  browser = await launch(BROWSER);
+  server = await serve(DIR);
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// Waits until the page has settled, then checks its picture.
+export async function shows(page, r, k, th, ph, what) {
+  await idle(page);
+  assert.equal(compare(expected(TOOL, r, k, th, ph), await pixels(page)), '', what);
+}
+
+// A page opened with ?r=R, its first frame checked; returns it, the draw
+// of its orbit and the generator's later draws.
+export async function started(r, base = server.origin + '/index.html', viewport = DESKTOP) {
+  const page = await open(browser, `${base}?r=${r}`, viewport);
+  const gen = draws(SEED);
+  const k = gen.next().value;
+  await shows(page, r, k, TH0, PH0, `first frame at r = ${r}`);
+  const s = await state(page);
+  assert.equal(s.console, `r = ${String(r.toFixed(3)).padStart(7)}\n${HELP}`);
+  assert.equal(s.title, TITLE);
+  return { page, gen, k };
+}
+
+// The addresses the page asked for besides its own files (the WebAssembly
+// inside the page is a data: address).
+export const foreign = (page, own) => page.requests.filter((u) => !u.startsWith(own) && !u.startsWith('data:'))
+  .map((u) => u.slice(0, 100));
+
+// Every test ends here: no page error, no failed request, no dialog.
+export async function finished(page) {
+  assert.deepEqual(page.errors, []);
+  await page.close();
+}
+
+// Records what the page's policy, or its host's, blocked.
+export const blocked = (page) => page.evaluateOnNewDocument(() => {
+  window.blocked = [];
+  document.addEventListener('securitypolicyviolation', (e) => window.blocked.push(`${e.violatedDirective} ${e.blockedURI}`));
+});
+
+// The words of an element, where it takes up room on the page.
+export const words = (page, selector) => page.$eval(selector, (e) => (e.getClientRects().length ? e.innerText : null));
+
+// The middle of an element on the page now, where a finger taps it.
+export const centre = (page, selector) => page.$eval(selector, (e) => {
+  const r = e.getBoundingClientRect();
+  return [r.left + r.width / 2, r.top + r.height / 2];
+});
+
+// Whether an element takes up room on the page.
+export const shown = (page, selector) => page.$eval(selector, (e) => e.getClientRects().length > 0);
+
+// Waits for the address to follow the view (it does once the view stands
+// still), and checks it.
+export async function address(page, search) {
+  await page.waitForFunction((s) => location.search === s, { timeout: 5000 }, search)
+    .catch(() => {});
+  assert.equal(await page.evaluate(() => location.search), search, 'the address');
+}
+
+// Presses the key n times, each a keydown and a keyup.
+export async function press(page, key, n = 1) {
+  for (let i = 0; i < n; i++)
+    await page.keyboard.press(key);
+}

@@ -1,0 +1,144 @@
+// The view's address: the view and the start that the address asks for,
+// or the reason it is refused; the presses that take the program there
+// after its first frame; and the address that follows the view once it
+// stands still, so that a reload or a shared link shows this view from
+// this start.
+import { news } from './happening.js';
+import { lead, onEnd, onFirstFrame, onFrame, onPost, view } from './host.js';
+import { ANGLES, AZ0, EL0, EV_KEY, EV_SPECIAL, NEW_ORBIT } from './program.js';
+import { rWord } from './r.js';
+
+// The start that the address may ask for: the clock's second that the
+// program seeds its generator from, and the new orbits (R) asked for
+// since, so that one link draws one orbit everywhere.
+const N_MAX = 10000;  // new orbits a link may ask for; each takes 31000 steps
+const STARTS = {
+  t: { name: 'start', what: 'a whole number of seconds', max: 2147483647 },  // the C library's 32-bit time
+  n: { name: 'number of new orbits', what: 'a whole number', max: N_MAX },
+};
+const ADDRESS_WAIT = 200;  // ms of a still view before the address follows it
+
+const params = new URLSearchParams(location.search);
+let seeded = null;       // the start second (t) and the new orbits since (n)
+let goal = null;         // the view the address asks for, reached after the first frame
+let stillTimer = null;
+const still = news(), shown = news();
+
+// The view has stood still: (the view, its address).
+export const onStill = still.listen;
+// The view to show beside the picture, at the first frame and whenever it
+// has stood still: (the view, its address).
+export const onShow = shown.listen;
+
+// The start: { t, n }.
+export const seed = () => ({ ...seeded });
+
+// The view's own address: a reload or a shared link shows this view.
+export function viewUrl(v) {
+  const url = new URL(location.href);
+  url.searchParams.set('r', rWord());
+  url.searchParams.set('az', v.az);
+  url.searchParams.set('el', v.el);
+  url.searchParams.set('t', seeded.t);
+  url.searchParams.set('n', seeded.n);
+  return url;
+}
+
+// The view and start the address asks for, or the reason it is refused.
+// Without t, the start is the clock's second now, as the program's own.
+function asked() {
+  const want = {};
+  for (const [key, a] of Object.entries(ANGLES)) {
+    if (!params.has(key)) {
+      want[key] = a.start;
+      continue;
+    }
+    const text = params.get(key);
+    const n = /^[+-]?\d{1,3}$/.test(text.trim()) ? Number(text) : NaN;
+    if (!(n >= a.min && n <= a.max))
+      return `${key}=${text} is refused: the ${a.name} is a whole number of degrees from ${a.min} to ${a.max}.`;
+    want[key] = n;
+  }
+  want.t = Math.floor(Date.now() / 1000);
+  want.n = 0;
+  for (const [key, s] of Object.entries(STARTS)) {
+    if (!params.has(key))
+      continue;
+    const text = params.get(key);
+    const n = /^\d{1,10}$/.test(text) ? Number(text) : NaN;
+    if (!(n <= s.max))
+      return `${key}=${text} is refused: the ${s.name} is ${s.what} from 0 to ${s.max}.`;
+    want[key] = n;
+  }
+  return want;
+}
+
+// The presses that take the program's start view and first orbit to
+// the address's, queued as the keys' own events: the arrows, then R for
+// each new orbit asked for.
+function reach() {
+  for (const [key, a] of Object.entries(ANGLES)) {
+    const d = goal[key] - a.start;
+    for (let i = 0; i < Math.abs(d); i++)
+      lead(EV_SPECIAL, d < 0 ? a.less : a.more);
+  }
+  for (let i = 0; i < goal.n; i++)
+    lead(EV_KEY, NEW_ORBIT);
+  goal = null;
+}
+
+// Once the view stands still the address follows it, without a history
+// entry for every step, and so does what is said of it.
+function follow() {
+  clearTimeout(stillTimer);
+  stillTimer = setTimeout(settle, ADDRESS_WAIT);
+}
+
+function settle() {
+  stillTimer = null;
+  const v = view(), url = viewUrl(v);
+  still.tell(v, url);
+  shown.tell(v, url);
+  try {
+    history.replaceState(null, '', url);
+  } catch (e) {
+    // a page from disk may not change its address; it keeps working
+  }
+}
+
+function counted(kind, code) {
+  if (kind === EV_KEY && (code === NEW_ORBIT || code === NEW_ORBIT + 32) && seeded)
+    seeded.n++;
+}
+
+// The clock's second that the program reads: the address's start.
+export function clock() {
+  return seeded ? seeded.t : Math.floor(Date.now() / 1000);
+}
+
+// Reads the address: its view and start, { az, el, t, n }, or the reason
+// it is refused. From here on the address follows the program.
+export function start() {
+  const want = asked();
+  if (typeof want === 'string')
+    return want;
+  seeded = want;
+  if (want.az !== AZ0 || want.el !== EL0 || want.n)
+    goal = want;
+  onFirstFrame(() => {
+    const v = view(), url = viewUrl(v);
+    shown.tell(v, url);
+    if (goal)
+      reach();
+  });
+  onFrame(follow);
+  onPost(counted);
+  // The address keeps the last view, for Start again.
+  onEnd(() => {
+    if (stillTimer !== null) {
+      clearTimeout(stillTimer);
+      settle();
+    }
+  });
+  return want;
+}

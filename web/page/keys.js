@@ -1,0 +1,56 @@
+// The picture's keys, and the buttons beside it that give the same: each
+// an event for the program, for both pictures of a comparison.
+import { post } from './compare.js';
+import { EV_KEY, EV_SPECIAL, ESC, SPECIAL } from './program.js';
+import { escapeLeavesFull, leaveFull } from './screen.js';
+
+const ASCII_END = 128;  // keys beyond ASCII mean nothing to the program
+
+const root = document.documentElement;
+const stage = document.getElementById('stage'), canvas = document.getElementById('screen');
+const buttons = document.getElementById('buttons');
+
+// The event a key means to the program, or none.
+function keyEvent(e) {
+  if (e.ctrlKey || e.altKey || e.metaKey)
+    return null;
+  if (e.key in SPECIAL)
+    return [EV_SPECIAL, SPECIAL[e.key]];
+  if (e.key === 'Escape')
+    return [EV_KEY, ESC];
+  if (e.key.length === 1 && e.key.charCodeAt(0) < ASCII_END)
+    return [EV_KEY, e.key.charCodeAt(0)];
+  return null;
+}
+
+// The picture's keys work on the picture and on the buttons, where Space
+// and Enter still press the button. Esc in full screen leaves it, and
+// so does the Esc with which the browser itself has just left it.
+function onKey(e) {
+  if (e.target !== canvas && (e.key === ' ' || e.key === 'Enter'))
+    return;
+  if (e.key === 'Escape' && escapeLeavesFull()) {
+    leaveFull();
+    e.preventDefault();
+    return;
+  }
+  const ev = keyEvent(e);
+  if (!ev)
+    return;
+  post(ev[0], ev[1]);
+  e.preventDefault();
+}
+
+export function start() {
+  stage.addEventListener('keydown', onKey);
+  buttons.addEventListener('keydown', onKey);
+  document.addEventListener('keydown', () => root.classList.add('keyboard'), true);
+  for (const b of buttons.querySelectorAll('button[data-special], button[data-key]')) {
+    b.addEventListener('click', () => {
+      if (b.dataset.special)
+        post(EV_SPECIAL, Number(b.dataset.special));
+      else
+        post(EV_KEY, Number(b.dataset.key));
+    });
+  }
+}

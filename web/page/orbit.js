@@ -1,0 +1,91 @@
+// What an orbit does, in words, worked out from the points that the
+// program keeps: it settles on one of the two fixed points, closes into a
+// cycle, or never repeats in the stored steps. A screen reader says it of
+// the picture, which it cannot see.
+const B = 8 / 3;        // the equations' b: the fixed points are (±√(b(r−1)), ±√(b(r−1)), r−1)
+const DT = 0.005;       // time of a step
+const SETTLED = 1e-6;   // distance from a fixed point, relative to r, of an orbit that has arrived
+const CLOSER = 10;      // how much nearer the fixed point the end is than the middle, for an orbit spiralling in
+const SAME = 1e-3;      // difference of two highest points of a loop, relative to r, within one cycle's repeat
+const LONGEST = 16;     // the most loops in one cycle that is looked for
+const TIMES = ['', 'once', 'twice', 'three times', 'four times'];
+
+const times = (n) => TIMES[n] || `${n} times`;
+const one = (v) => v.toFixed(1);
+
+// The fixed point on the side of the orbit's last point, and how far
+// the point at i is from it.
+function fixedPoint(o, r) {
+  const c = Math.sqrt(B * (r - 1)), s = o.x[o.x.length - 1] < 0 ? -1 : 1;
+  const p = [s * c, s * c, r - 1];
+  return { p, from: (i) => Math.hypot(o.x[i] - p[0], o.y[i] - p[1], o.z[i] - p[2]) };
+}
+
+// The wing switches (sign changes of x) and where the last one is.
+function switches(o) {
+  let n = 0, last = 0;
+  for (let i = 1; i < o.x.length; i++) {
+    if ((o.x[i] < 0) !== (o.x[i - 1] < 0)) {
+      n++;
+      last = i;
+    }
+  }
+  return { n, last };
+}
+
+// The highest point of each loop in the second half (z's maxima), with
+// the wing it is on.
+function peaks(o) {
+  const list = [];
+  for (let i = Math.max(1, o.z.length >> 1); i < o.z.length - 1; i++)
+    if (o.z[i] > o.z[i - 1] && o.z[i] >= o.z[i + 1])
+      list.push({ z: o.z[i], wing: o.x[i] < 0 ? -1 : 1 });
+  return list;
+}
+
+// The fewest loops after which the peaks repeat, all through the second
+// half, or 0.
+function period(list, r, same) {
+  for (let p = 1; p <= LONGEST && 2 * p < list.length; p++) {
+    let repeats = true;
+    for (let i = 0; repeats && i + p < list.length; i++)
+      repeats = list[i].wing === list[i + p].wing && same(list[i].z, list[i + p].z, r);
+    if (repeats)
+      return p;
+  }
+  return 0;
+}
+
+// How a cycle goes round the wings: the loops on each side in its
+// shortest repeat of wings (a cycle may take two near copies of one
+// shape to close).
+function loops(list, p) {
+  const wings = list.slice(-p).map((q) => q.wing);
+  let q = 1;
+  while (p % q || wings.some((w, i) => w !== wings[(i + q) % p]))
+    q++;
+  const plus = wings.slice(0, q).filter((w) => w > 0).length, minus = q - plus;
+  if (plus === minus)
+    return `goes ${times(plus)} round each wing`;
+  if (!plus || !minus)
+    return `goes ${times(q)} round one wing`;
+  return `goes ${times(Math.min(plus, minus))} round one wing and ${times(Math.max(plus, minus))} round the other`;
+}
+
+// o: { x, y, z } of the stored points; r: the parameter.
+export function describe(o, r) {
+  const n = o.x.length, sw = switches(o), fixed = fixedPoint(o, r);
+  const near = `(${fixed.p.map(one).join(', ')})`;
+  const before = sw.n ? `switches wings ${sw.n} times, then ` : '';
+  if (sw.last < n / 2) {
+    if (fixed.from(n - 1) <= SETTLED * r)
+      return `The orbit ${before}settles into the fixed point near ${near} and stays there.`;
+    if (fixed.from(n - 1) * CLOSER <= fixed.from(n >> 1))
+      return `The orbit ${before}spirals in towards the fixed point near ${near}.`;
+  }
+  const list = peaks(o), p = period(list, r, (a, b) => Math.abs(a - b) <= SAME * r);
+  if (p)
+    return `The orbit closes into a periodic cycle that ${loops(list, p)}, traced over and over.`;
+  const every = sw.n ? `, about every ${(n * DT / sw.n).toFixed(1)} time units` : '';
+  return `The orbit never repeats in its ${n} stored steps: it is chaotic and switches wings ${sw.n} times${every}.`;
+}

@@ -1,0 +1,50 @@
+// The view's link: the share sheet where the browser has one (a phone,
+// the installed app), else copied, and said either way; and the same view
+// as a frame for a course page.
+import { onShow, viewUrl } from './address.js';
+import { caption } from './caption.js';
+import { view } from './host.js';
+
+const $ = (id) => document.getElementById(id);
+
+async function share() {
+  const v = view(), url = viewUrl(v).href;
+  if (navigator.share) {
+    try {
+      await navigator.share({ title: 'lorenz', text: caption(v), url });
+      return;
+    } catch (e) {
+      if (e.name === 'AbortError')
+        return;
+    }
+  }
+  try {
+    await navigator.clipboard.writeText(url);
+    $('shared').textContent = `Link copied: ${url}`;
+  } catch (e) {
+    $('shared').textContent = `Copy this link: ${url}`;
+  }
+}
+
+// A frame for a course page that shows this view and allows full screen.
+const embedCode = (url) => `<iframe src="${url.href.replace(/&/g, '&amp;').replace(/"/g, '&quot;')}" ` +
+  'title="lorenz: the Lorenz attractor" width="840" height="720" allow="fullscreen" style="border: 0"></iframe>';
+
+export function start() {
+  onShow((v, url) => { $('embed-code').value = embedCode(url); });
+  $('share').addEventListener('click', share);
+  $('embed').addEventListener('click', () => {
+    const open = $('embed-box').hidden;
+    $('embed-box').hidden = !open;
+    $('embed').setAttribute('aria-expanded', String(open));
+  });
+  $('embed-copy').addEventListener('click', async () => {
+    $('embed-code').select();
+    try {
+      await navigator.clipboard.writeText($('embed-code').value);
+      $('shared').textContent = 'The embed code is copied.';
+    } catch (e) {
+      $('shared').textContent = 'The embed code is selected: copy it with your browser.';
+    }
+  });
+}
