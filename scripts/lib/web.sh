@@ -11,12 +11,12 @@ need_node() {
 	need_packages nodejs npm
 }
 
-# The page's build's own npm package under web/, as its lock file pins it:
-# esbuild, which joins the page's modules into its script.
+# The page's build's own npm package under web/build/, as its lock file
+# pins it: esbuild, which joins the page's modules into its script.
 need_esbuild() {
-	[ -x web/node_modules/.bin/esbuild ] && return 0
+	[ -x web/build/node_modules/.bin/esbuild ] && return 0
 	need_node
-	quietly build/logs/npm-page.log npm ci --prefix web --no-audit --no-fund
+	quietly build/logs/npm-page.log npm ci --prefix web/build --no-audit --no-fund
 }
 
 # The tests' npm packages under tests/web/, as their lock file pins them:
