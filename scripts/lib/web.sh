@@ -11,12 +11,12 @@ web_need_node() {
 	apt_need nodejs npm
 }
 
-# The page's build's own npm package under web/, as its lock file pins it:
-# esbuild, which joins the page's modules into its script.
+# The page's build's own npm package under web/build/, as its lock file
+# pins it: esbuild, which joins the page's modules into its script.
 web_need_esbuild() {
-	[ -x web/node_modules/.bin/esbuild ] && return 0
+	[ -x web/build/node_modules/.bin/esbuild ] && return 0
 	web_need_node
-	cm_quietly build/logs/npm-page.log npm ci --prefix web --no-audit --no-fund
+	cm_quietly build/logs/npm-page.log npm ci --prefix web/build --no-audit --no-fund
 }
 
 # The tests' npm packages under tests/web/, as their lock file pins them:

@@ -17,8 +17,8 @@ page=$top/page list=$top/page-files.txt
 printf '%s\n' index.html sw.js app.webmanifest icon.png screenshot-wide.png >"$list"
 kept="app.webmanifest icon.png index.html"
 
-worker() { "$cmake" -DPAGE="$page" -DLIST="$list" -DTEMPLATE="$web/sw.js.in" -P "$web/worker.cmake"; }
-prune() { "$cmake" -DPAGE="$page" -DLIST="$list" -P "$web/prune.cmake" >/dev/null; }
+worker() { "$cmake" -DPAGE="$page" -DLIST="$list" -DTEMPLATE="$web/app/sw.js.in" -P "$web/build/worker.cmake"; }
+prune() { "$cmake" -DPAGE="$page" -DLIST="$list" -P "$web/build/prune.cmake" >/dev/null; }
 # The worker's files, one "name sum" line each.
 named() { sed -n "s/^  '\([^']*\)': '\([0-9a-f]*\)',\$/\1 \2/p" "$page/sw.js"; }
 sums() { (cd "$page" && sha256sum -- $kept) | awk '{ print $2, $1 }'; }

@@ -81,8 +81,8 @@ export function workerFiles(sw) {
 }
 
 // The sw.js of a release of the files in dir, made from dir's own sw.js as
-// the build makes it (web/worker.cmake): each file's SHA-256, and a version
-// made from them all. The install dialog's screenshots are not kept.
+// the build makes it (web/build/worker.cmake): each file's SHA-256, and a
+// version made from them all. The install dialog's screenshots are not kept.
 export const kept = (f) => f !== 'sw.js' && !f.startsWith('screenshot-');
 export function workerFor(dir) {
   const names = readdirSync(dir).filter(kept).sort();

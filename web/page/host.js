@@ -1,7 +1,7 @@
 // The program's host: what the program's start (start.js) hands its calls
 // to. Its frames on the canvas, the events that its main loop waits for,
 // its terminal, its clock and its end; and what the page's tests read.
-import { start as startProgram } from '../start.js';
+import { start as startProgram } from '../platform/start.js';
 import { happening, moment, news } from './happening.js';
 import { focusOn } from './place.js';
 import { EV_REDRAW } from './program.js';

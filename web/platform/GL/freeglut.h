@@ -1,5 +1,5 @@
-// The part of freeglut that lorenz uses, for the page (web/glut.cpp): the
-// calls of the one list, gl_seam.h.
+// The part of freeglut that lorenz uses, for the page
+// (web/platform/glut.cpp): the calls of the one list, gl_seam.h.
 #ifndef LORENZ_WEB_FREEGLUT_H
 #define LORENZ_WEB_FREEGLUT_H
 

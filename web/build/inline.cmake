@@ -81,7 +81,7 @@ endfunction()
 
 # The program's view limits and start view, for the page's help and for
 # its script, which checks the address's view before the program runs.
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/facts.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/facts.cmake)
 lorenz_facts()
 foreach(fact THMAX PHMAX ITH0 IPH0)
   put("@LORENZ_${fact}@" "${LORENZ_${fact}}")

@@ -1,5 +1,5 @@
 // What the page's GL and GLUT layers share, and the page's side of them
-// (web/start.js).
+// (start.js, beside it).
 #ifndef LORENZ_WEB_PLATFORM_H
 #define LORENZ_WEB_PLATFORM_H
 
@@ -8,7 +8,7 @@
 // Sizes the image that GL draws into; the window's drawing area.
 void gl_framebuffer(int width, int height);
 
-// The page's side, the module's imports, which web/start.js gives it.
+// The page's side, the module's imports, which start.js gives it.
 extern "C" {
 // Shows the image (RGBA bytes, rows from the top) on the page's canvas.
 void page_show(const uint8_t *rgba, int width, int height);

@@ -1,4 +1,4 @@
-// The module's imports from the page, named for the link; web/start.js
+// The module's imports from the page, named for the link; start.js
 // gives them to the module, which no runtime of emscripten's runs.
 mergeInto(LibraryManager.library, {
   page_show: function() {},

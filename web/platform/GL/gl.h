@@ -1,6 +1,6 @@
 // The part of OpenGL 1.x that lorenz uses, for the page, where the calls
-// draw into the page's own image (web/gl.cpp) instead of a GL driver; the
-// calls are those of the one list, gl_seam.h.
+// draw into the page's own image (web/platform/gl.cpp) instead of a GL
+// driver; the calls are those of the one list, gl_seam.h.
 #ifndef LORENZ_WEB_GL_H
 #define LORENZ_WEB_GL_H
 
