@@ -13,12 +13,14 @@ import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
 export const W = 800, H = 600;
-// The program's title and key help, as the build reads them from its header
-// (tests/CMakeLists.txt); unset for the benchmark, which needs neither.
-const { LORENZ_TITLE, LORENZ_HELP_ROTATE, LORENZ_HELP_REDRAW } = process.env;
+// The program's title, key help, prompt and refusal, as the build reads them
+// from its header (tests/CMakeLists.txt); unset for the benchmark, which
+// needs none.
+const { LORENZ_TITLE, LORENZ_HELP_ROTATE, LORENZ_HELP_REDRAW, LORENZ_PROMPT, LORENZ_REFUSAL } = process.env;
 export const TITLE = LORENZ_TITLE;
 export const HELP = LORENZ_HELP_ROTATE && `${LORENZ_HELP_ROTATE}\n${LORENZ_HELP_REDRAW}\n`;
-export const PROMPT = 'Input parameter r (20<r<150,  24.74<r<145 preferred): ';
+export const PROMPT = LORENZ_PROMPT;
+export const REFUSAL = LORENZ_REFUSAL;
 export const SEED = 1765000000;  // the second the page's clock is fixed at
 
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.png': 'image/png',

@@ -6,7 +6,7 @@
 // LORENZ_MINIBROWSER (WebKitGTK's MiniBrowser) come from ctest.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { HELP, PIXELS_JS, SEED, SETTLED_JS, STATE_JS, TITLE, clockedPage, compare, draws, expected, serve } from './support.mjs';
+import { HELP, PIXELS_JS, REFUSAL, SEED, SETTLED_JS, STATE_JS, TITLE, clockedPage, compare, draws, expected, serve } from './support.mjs';
 import { webkit } from './webdriver.mjs';
 
 const DIR = process.env.LORENZ_WEB_DIR;
@@ -72,7 +72,7 @@ test('a refused r ends with status 1', async () => {
   await browser.go(`${server.origin}/clocked.html?r=10`);
   await browser.until('window.lorenzPage && window.lorenzPage.status !== null');
   const s = await state();
-  assert.equal(s.console, 'r must be 20<r<150\nlorenz ended (status 1)\n');
+  assert.equal(s.console, `${REFUSAL}\nlorenz ended (status 1)\n`);
   assert.equal(s.status, 1);
   assert.equal(s.frames, 0);
 });

@@ -79,11 +79,12 @@ function(put tag text)
   set(page "${page}" PARENT_SCOPE)
 endfunction()
 
-# The program's view limits and start view, for the page's help and for
-# its script, which checks the address's view before the program runs.
+# The program's limits of r and the view, its start view and the length of
+# a typed r that it keeps, for the page's help and controls and for its
+# script, which checks the address's view before the program runs.
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/facts.cmake)
 lorenz_facts()
-foreach(fact THMAX PHMAX ITH0 IPH0)
+foreach(fact THMAX PHMAX ITH0 IPH0 RLO RHI TOKLEN)
   put("@LORENZ_${fact}@" "${LORENZ_${fact}}")
 endforeach()
 

@@ -10,6 +10,7 @@ export const NEW_ORBIT = 82;  // R
 const written = document.documentElement.dataset;
 const THMAX = Number(written.thmax), PHMAX = Number(written.phmax);
 export const EL0 = Number(written.ith0), AZ0 = Number(written.iph0);
+export const TOKLEN = Number(written.toklen);  // characters of a typed r that the program keeps
 
 // The view's ranges, as the program keeps its angles, and the keys that
 // make each smaller and larger.

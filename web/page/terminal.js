@@ -5,8 +5,8 @@
 import { pointed } from './comma.js';
 import { happening } from './happening.js';
 import { focusOn } from './place.js';
+import { TOKLEN } from './program.js';
 
-const TOKLEN = 15;  // characters of a typed r that the program keeps
 const BLANKS = [0x20, 0x09, 0x0a, 0x0b, 0x0c, 0x0d];  // what scanf's %s skips
 
 const con = document.getElementById('console');

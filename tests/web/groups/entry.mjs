@@ -3,7 +3,7 @@
 // node groups/entry.mjs, with the environment that page_support.mjs names.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { HELP, PROMPT, TITLE, SEED, draws, open, state } from '../support.mjs';
+import { HELP, PROMPT, REFUSAL, TITLE, SEED, draws, open, state } from '../support.mjs';
 import { TH0, PH0, START, browser, server, shows, finished, shown, address } from '../page_support.mjs';
 
 test('the field: prompt, echo, key help, first frame', async () => {
@@ -56,7 +56,7 @@ test('the field refuses as the address does', async () => {
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => window.lorenzPage.status !== null);
   const s = await state(page);
-  assert.equal(s.console, `${PROMPT}150.02\nr must be 20<r<150\nlorenz ended (status 1)\n`);
+  assert.equal(s.console, `${PROMPT}150.02\n${REFUSAL}\nlorenz ended (status 1)\n`);
   assert.equal(await shown(page, '#screen'), false);
   await finished(page);
 });

@@ -2,7 +2,7 @@
 // node groups/refusals.mjs, with the environment that page_support.mjs names.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { PROMPT, SEED, draws, open, state } from '../support.mjs';
+import { PROMPT, REFUSAL, SEED, draws, open, state } from '../support.mjs';
 import { TH0, PH0, browser, server, shows, finished, shown, address } from '../page_support.mjs';
 
 for (const r of ['10', '150.02', 'abc', '']) {
@@ -10,7 +10,7 @@ for (const r of ['10', '150.02', 'abc', '']) {
     const page = await open(browser, `${server.origin}/index.html?r=${r}`);
     await page.waitForFunction(() => window.lorenzPage.status !== null);
     const s = await state(page);
-    assert.equal(s.console, 'r must be 20<r<150\nlorenz ended (status 1)\n');
+    assert.equal(s.console, `${REFUSAL}\nlorenz ended (status 1)\n`);
     assert.equal(s.status, 1);
     assert.equal(s.frames, 0);
     assert.equal(await shown(page, '#screen'), false);
