@@ -12,7 +12,9 @@
 // paint, scripts run, runtime ready, window made), and the bytes of every
 // file fetched before the frame. With LORENZ_FLOOR_DIR, the floor's page
 // (the first picture's work with no runtime) is loaded in each round too,
-// and each page's picture is also given against the floor's.
+// and each page's picture is also given against the floor's, in both
+// orders: the pages of a round go in the order given, then reversed in the
+// next round.
 import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync, symlinkSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -107,21 +109,32 @@ async function visit(url, until, read, { phone = false, warm = false } = {}) {
   }
 }
 
-// LOADS rounds of loads in one way; prints the medians.
+// LOADS rounds of loads in one way, the pages in the order given in one
+// round and in the reverse order in the next, since in some browsers the
+// later pages of a round come later, whichever they are; prints the medians.
 async function measure(way, options) {
   const lines = [], pages = dirs.map(() => []);
   for (let i = 0; i < Number(loads); i++) {
     lines.push(await visit(`${server.origin}/line.html`, PAINTED, readLine, options));
-    for (const [j, list] of pages.entries())
-      list.push(await visit(`${server.origin}/${j}/index.html?r=28`, FIRST_FRAME, readPage, options));
+    const order = [...pages.keys()];
+    if (i % 2)
+      order.reverse();
+    for (const j of order)
+      pages[j].push({ ...await visit(`${server.origin}/${j}/index.html?r=28`, FIRST_FRAME, readPage, options), reversed: i % 2 === 1 });
   }
-  const floor = FLOOR ? median(pages.at(-1).map((p) => p.frame)) : NaN;
-  pages.forEach((list, j) => report(way, median(lines), floor, list, dirs.length > 1 ? ` ${dirs[j]}` : ''));
+  pages.forEach((list, j) => report(way, median(lines), FLOOR ? pages.at(-1) : null, list, dirs.length > 1 ? ` ${dirs[j]}` : ''));
+}
+
+// The median first picture of the loads against the floor's in the same
+// rounds: in all of them, then in those in the order given and in the others.
+function toFloor(pages, floor) {
+  const ratio = (keep) => median(pages.filter(keep).map((p) => p.frame)) / median(floor.filter(keep).map((p) => p.frame));
+  return `, to the floor ${ratio(() => true).toFixed(2)} (in the order given ${ratio((p) => !p.reversed).toFixed(2)},` +
+    ` reversed ${ratio((p) => p.reversed).toFixed(2)})`;
 }
 
 function report(way, line, floor, pages, which) {
   const frame = median(pages.map((p) => p.frame));
-  const toFloor = FLOOR ? `, to the floor ${(frame / floor).toFixed(2)}` : '';
   // A step that a page does not mark (the floor has no runtime) comes back as null.
   const steps = Object.keys(pages[0].steps).map((k) => [k, median(pages.map((p) => p.steps[k]))])
     .filter(([, ms]) => Number.isFinite(ms)).map(([k, ms]) => `${k} ${ms.toFixed(0)}`);
@@ -134,7 +147,8 @@ function report(way, line, floor, pages, which) {
   });
   const bytes = median(pages.map((p) => p.files.reduce((a, f) => a + f[2], 0)));
   console.log(`${browserName}${which} ${way}: first picture ${frame.toFixed(0)} ms, one-line page's first paint` +
-    ` ${line.toFixed(0)} ms, ratio ${(frame / line).toFixed(2)}${toFloor}; steps (ms): ${steps.join(', ')};` +
+    ` ${line.toFixed(0)} ms, ratio ${(frame / line).toFixed(2)}${floor ? toFloor(pages, floor) : ''};` +
+    ` steps (ms): ${steps.join(', ')};` +
     ` ${bytes} bytes before the picture: ${files.join(', ')} (medians of ${loads})`);
 }
 

@@ -18,10 +18,12 @@ let reader = null;       // the program's wait for its standard input
 let readView = null;     // reads the program's r and angles from its memory
 let readOrbit = null;    // reads the orbit that the program keeps
 let keyAt = null;        // when the first event since the last frame came
+let whole = false;       // every part of the page has started
 
 // What the browser's tests read: frames shown, whether the program waits
-// for an event with none left over, its exit status, a refused address,
-// and the time from each key to the frame that followed it, in ms.
+// for an event with none left over on a page whose every part has started,
+// its exit status, a refused address, and the time from each key to the
+// frame that followed it, in ms.
 const state = window.lorenzPage = { frames: 0, idle: false, status: null, refused: null, keyToFrame: [] };
 
 const firstFrame = moment(), frame = news(), posted = happening(), end = happening(), fault = happening();
@@ -147,7 +149,7 @@ const page = {
       deliver(EV_REDRAW, 0);
     } else {
       waiting = deliver;
-      state.idle = true;
+      state.idle = whole;
     }
   },
   // As scanf at a terminal: the program gets its input once a whole
@@ -165,6 +167,12 @@ const page = {
   },
   unread: terminal.unread,
 };
+
+// Every part of the page has started: the page is whole.
+export function started() {
+  whole = true;
+  state.idle = waiting !== null;
+}
 
 // A line typed for a program that waits for its input.
 function typedIn() {

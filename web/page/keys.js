@@ -24,27 +24,42 @@ function keyEvent(e) {
 }
 
 // The picture's keys work on the picture and on the buttons, where Space
-// and Enter still press the button. Esc in full screen leaves it, and
-// so does the Esc with which the browser itself has just left it.
-function onKey(e) {
+// and Enter still press the button: the event that a key there means to
+// the program, or none.
+export function meant(e) {
   if (e.target !== canvas && (e.key === ' ' || e.key === 'Enter'))
-    return;
+    return null;
+  return keyEvent(e);
+}
+
+// Esc in full screen leaves it, and so does the Esc with which the browser
+// itself has just left it.
+function onKey(e) {
   if (e.key === 'Escape' && escapeLeavesFull()) {
     leaveFull();
     e.preventDefault();
     return;
   }
-  const ev = keyEvent(e);
+  const ev = meant(e);
   if (!ev)
     return;
   post(ev[0], ev[1]);
   e.preventDefault();
 }
 
+const typing = () => root.classList.add('keyboard');
+
+// A key that came before the keys were wired, taken as they take it now.
+export function late(e) {
+  typing();
+  if (stage.contains(e.target) || buttons.contains(e.target))
+    onKey(e);
+}
+
 export function start() {
   stage.addEventListener('keydown', onKey);
   buttons.addEventListener('keydown', onKey);
-  document.addEventListener('keydown', () => root.classList.add('keyboard'), true);
+  document.addEventListener('keydown', typing, true);
   for (const b of buttons.querySelectorAll('button[data-special], button[data-key]')) {
     b.addEventListener('click', () => {
       if (b.dataset.special)

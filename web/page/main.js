@@ -1,7 +1,10 @@
-// The page around the program: each part of it started in turn, the
-// program last. The parts hear of one another through the program's host
-// (its first frame, every frame, its end) and the address (the view that
-// stands still); none keeps another's state.
+// The page around the program. What the first picture needs comes first:
+// the program's host, the address it starts from, its end, and the places
+// kept for what comes later, then the program. The rest of the page starts
+// once the first picture is on the screen; what a person does to it before
+// then is held for it. The parts hear of one another through the program's
+// host (its first frame, every frame, its end) and the address (the view
+// that stands still); none keeps another's state.
 import * as address from './address.js';
 import * as app from './app.js';
 import * as caption from './caption.js';
@@ -9,6 +12,7 @@ import * as compare from './compare.js';
 import * as description from './description.js';
 import * as drag from './drag.js';
 import * as ending from './ending.js';
+import * as held from './held.js';
 import * as host from './host.js';
 import * as keys from './keys.js';
 import * as lesson from './lesson.js';
@@ -19,27 +23,56 @@ import * as screen from './screen.js';
 import * as share from './share.js';
 import * as terminal from './terminal.js';
 
-keys.start();
-drag.start();
-screen.start();
-description.start();
-lesson.start();
-caption.start();
-share.start();
-save.start();
-limits.start();
-r.start();
+// ms after the first frame at most before the rest starts, where no frame
+// is painted (a page out of sight)
+const PAINT_WAIT = 500;
+
+let rested = false;
+function rest(asked) {
+  if (rested)
+    return;
+  rested = true;
+  keys.start();
+  drag.start();
+  screen.start();
+  description.start();
+  lesson.start();
+  caption.start();
+  share.start();
+  save.start();
+  limits.start();
+  r.start();
+  ending.start();
+  compare.start();
+  if (typeof asked !== 'string')
+    app.start();
+  held.release();
+  host.started();
+}
+
+// The rest starts in the task after the one in which the first picture is
+// painted; where the program asks for r first, or never draws, once the
+// page has loaded.
+function later(f) {
+  let drawn = false;
+  host.onFirstFrame(() => {
+    drawn = true;
+    requestAnimationFrame(() => setTimeout(f));
+    setTimeout(f, PAINT_WAIT);
+  });
+  addEventListener('load', () => drawn || f());
+}
+
+held.start();
 const asked = address.start();
 ending.prepare();
-ending.start();
 screen.place();
-compare.start();
 if (typeof asked === 'string') {
   host.refuse(asked);
 } else {
   compare.place(asked);
   if (!r.R_GIVEN)
     terminal.focusField();
-  app.start();
 }
+later(() => rest(asked));
 host.start(r.programArguments(), address.clock);
