@@ -17,3 +17,23 @@ function(lorenz_presets out)
   endforeach()
   set(${out} "${presets}" PARENT_SCOPE)
 endfunction()
+
+# lorenz_presets_text(OUT TEMPLATE SEPARATOR): sets OUT in the caller to
+# TEMPLATE once for each preset, its <R> and <LINE> replaced, joined by
+# SEPARATOR.
+function(lorenz_presets_text out template separator)
+  lorenz_presets(presets)
+  set(text "")
+  foreach(preset IN LISTS presets)
+    string(REPLACE "|" ";" preset "${preset}")
+    list(GET preset 0 r)
+    list(GET preset 1 line)
+    string(REPLACE "<R>" "${r}" item "${template}")
+    string(REPLACE "<LINE>" "${line}" item "${item}")
+    if(NOT text STREQUAL "")
+      string(APPEND text "${separator}")
+    endif()
+    string(APPEND text "${item}")
+  endforeach()
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()

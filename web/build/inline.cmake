@@ -90,17 +90,7 @@ endforeach()
 
 # The lesson's presets, each a button and its line, from their table.
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/presets.cmake)
-lorenz_presets(presets)
-set(items "")
-foreach(preset IN LISTS presets)
-  string(REPLACE "|" ";" preset "${preset}")
-  list(GET preset 0 r)
-  list(GET preset 1 line)
-  if(NOT items STREQUAL "")
-    string(APPEND items "\n  ")
-  endif()
-  string(APPEND items "<li><button type=\"button\" data-r=\"${r}\">${r}</button> ${line}</li>")
-endforeach()
+lorenz_presets_text(items "<li><button type=\"button\" data-r=\"<R>\"><R></button> <LINE></li>" "\n  ")
 put("@LORENZ_PRESETS@" "${items}")
 
 hash_source("${head_js}" script_hashes)
