@@ -3,6 +3,7 @@
 
 APT_LOCKS="/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock /var/cache/apt/archives/lock"
 APT_WAIT=1800  # seconds to wait for another package manager, as a fresh desktop's updates can take
+APT_TURN=/var/lock/lorenz-apt.lock  # one apt-get of ours at a time (tests run side by side)
 
 # Runs a command as root, through sudo when this is not root.
 apt_as_root() {
@@ -60,10 +61,12 @@ apt_wait() {
 }
 
 # apt-get as root, after any other package manager, and waiting on its lock
-# should one start in between.
+# should one start in between; two of ours take turns, since apt-get update
+# does not wait for the lists' lock.
 apt_get() {
 	apt_wait
-	apt_as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=$APT_WAIT "$@"
+	apt_as_root flock -w "$APT_WAIT" "$APT_TURN" \
+		env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=$APT_WAIT "$@"
 }
 
 # Installs the named Debian packages that are missing.
