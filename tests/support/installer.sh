@@ -46,8 +46,10 @@ deploy() {
 	printf '%s\n' "$1" >"$c/deploy-line.txt"
 	w "$deploy" file 'C:\deploy-line.txt' ${2:-}
 }
-# The installer as Windows names it, for such lines.
-setup_path() { winepath -w "$setup" 2>/dev/null | tr -d '\r'; }
+# The installer as Windows names it, for such lines: through drive Z:, which
+# Wine maps onto /. Worked out here, as winepath starts a Wine process that
+# can fail beside an uninstaller still ending, and its message became the path.
+setup_path() { printf 'Z:%s' "${setup//\//\\}"; }
 # Every file under DIR with its checksum, to compare before and after.
 sums() { (cd "$1" && find . -type f -print0 | sort -z | xargs -0r sha256sum; find . | sort); }
 # What an administrator compares before and after a step: the files under
