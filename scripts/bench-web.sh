@@ -22,7 +22,7 @@ cm_build web --target floor_page
 cm_configure bench
 cm_build bench --target lorenz_bench with_xvfb
 web_need_puppeteer
-PICTURE_TOOLS=build/bench/tests/support
+PICTURE_TOOLS=build/bench/tools
 xvfb_use
 page=$(realpath "${LORENZ_PAGE_DIR:-build/web/page}")
 

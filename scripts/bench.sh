@@ -15,6 +15,6 @@ cm_configure bench
 cm_build bench --target lorenz_bench with_xvfb
 [ $# -gt 0 ] || set -- --benchmark_min_time=2
 if [ -z "${DISPLAY:-}" ]; then
-	exec build/bench/tests/support/with_xvfb build/bench/bench/lorenz_bench "$@"
+	exec build/bench/tools/with_xvfb build/bench/bench/lorenz_bench "$@"
 fi
 exec build/bench/bench/lorenz_bench "$@"

@@ -11,7 +11,7 @@ apt_need $TOOLS_PACKAGES netpbm $BROWSER_PACKAGES
 cm_configure tools
 cm_build tools --target lorenz fixtime picture with_xvfb
 xvfb_use
-preload=$PWD/build/tools/tests/support/libfixtime.so
+preload=$PWD/build/tools/tools/libfixtime.so
 SEED=1765000000  # the clock every picture is made at
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

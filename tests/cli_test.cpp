@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "app.h"
-#include "support/proc.h"
-#include "support/xserver.h"
+#include "proc.h"
+#include "xserver.h"
 
 namespace {
 

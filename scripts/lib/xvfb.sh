@@ -1,9 +1,9 @@
 # The window's pictures for the commands and the shell tests, through the
-# tools of tests/support, which build without the tests (preset tools):
+# tools of tools/, which build without the tests (preset tools):
 # with_xvfb, the one way to start a private Xvfb, and picture, the one
 # capture and comparator, which the C++ and node tests use too. Sourced, not
 # run: it only defines.
-PICTURE_TOOLS=${PICTURE_TOOLS:-build/tools/tests/support}  # where with_xvfb and picture are
+PICTURE_TOOLS=${PICTURE_TOOLS:-build/tools/tools}  # where with_xvfb and picture are
 
 # xvfb_use: a private Xvfb, DISPLAY set, for the rest of the calling
 # script. with_xvfb holds it while its command reads the script's end of a

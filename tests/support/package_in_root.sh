@@ -43,7 +43,7 @@ in_the_root() {
 		window_close || fail "lorenz 28 ended with status $?"
 	else
 		# This machine's frames first, then the same from the installed program.
-		"$(arch_setting "$arch" triplet)-gcc" -shared -fPIC -O2 -o "$work/libfixtime.so" tests/support/fixtime.c
+		"$(arch_setting "$arch" triplet)-gcc" -shared -fPIC -O2 -o "$work/libfixtime.so" tools/fixtime.c
 		export GALLIUM_DRIVER=softpipe
 		window_open "$work/out" "$work/want0.ppm" env LD_PRELOAD="$fixtime" FIXTIME_SECONDS=$SEED "$lorenz" 28
 		for i in "${!KEYS[@]}"; do
