@@ -11,6 +11,9 @@ const written = document.documentElement.dataset;
 const THMAX = Number(written.thmax), PHMAX = Number(written.phmax);
 export const EL0 = Number(written.ith0), AZ0 = Number(written.iph0);
 export const TOKLEN = Number(written.toklen);  // characters of a typed r that the program keeps
+// The lowest and highest r that the program takes, each taken itself, as
+// the page writes them.
+export const R_WORDS = { lo: written.rlo, hi: written.rhi };
 
 // The view's ranges, as the program keeps its angles, and the keys that
 // make each smaller and larger.

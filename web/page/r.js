@@ -3,6 +3,7 @@
 // more than a number, what the program made of them, beside its echo.
 import { pointed } from './comma.js';
 import { onFirstFrame, view } from './host.js';
+import { R_WORDS } from './program.js';
 import { typedWord } from './terminal.js';
 
 // A number that the program reads whole, nothing after it.
@@ -27,6 +28,11 @@ function readAs() {
   if (!PLAIN_NUMBER.test(word))
     document.getElementById('read-as').textContent = `“${word}” read as ${view().r}`;
 }
+
+// What the page says of an r that the program refuses, the value named as
+// it was given; which picture's, where there are two.
+export const refusal = (word, which = '') =>
+  `r = ${word} is refused${which}: r is accepted from ${R_WORDS.lo} to ${R_WORDS.hi}.`;
 
 export function start() {
   onFirstFrame(readAs);
