@@ -90,7 +90,8 @@ endforeach()
 
 # The lesson's presets, each a button and its line, from their table.
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/presets.cmake)
-lorenz_presets_text(items "<li><button type=\"button\" data-r=\"<R>\"><R></button> <LINE></li>" "\n  ")
+lorenz_presets_text(items "<li><button type=\"button\" data-r=\"<R>\" aria-pressed=\"false\" aria-describedby=\"preset-<R>\"><R></button>
+  <span id=\"preset-<R>\"><LINE></span></li>" "\n  ")
 put("@LORENZ_PRESETS@" "${items}")
 
 hash_source("${head_js}" script_hashes)

@@ -1,10 +1,11 @@
 // The view's address: the view and the start that the address asks for,
 // or the reason it is refused; the presses that take the program there
-// after its first frame; and the address that follows the view once it
+// after its first frame, and take a program started afresh for a new r
+// to the view before it; and the address that follows the view once it
 // stands still, so that a reload or a shared link shows this view from
 // this start.
 import { news } from './happening.js';
-import { lead, onEnd, onFirstFrame, onFrame, onPost, view } from './host.js';
+import { lead, onEnd, onFrame, onOpened, onPost, view, wait } from './host.js';
 import { ANGLES, AZ0, EL0, EV_KEY, EV_SPECIAL, NEW_ORBIT } from './program.js';
 import { rWord } from './r.js';
 
@@ -17,10 +18,14 @@ const STARTS = {
   n: { name: 'number of new orbits', what: 'a whole number', max: N_MAX },
 };
 const ADDRESS_WAIT = 200;  // ms of a still view before the address follows it
+// New orbits above which the way there takes long enough (some 3 ms each)
+// that the page says so first.
+const N_SAID = 100;
 
 const params = new URLSearchParams(location.search);
 let seeded = null;       // the start second (t) and the new orbits since (n)
-let goal = null;         // the view the address asks for, reached after the first frame
+let goal = null;         // the view the address asks for, reached after a run's first frame
+let last = null;         // the view of the last frame, which a new run goes back to
 let stillTimer = null;
 const still = news(), shown = news();
 
@@ -73,18 +78,72 @@ function asked() {
   return want;
 }
 
-// The presses that take the program's start view and first orbit to
-// the address's, queued as the keys' own events: the arrows, then R for
-// each new orbit asked for.
-function reach() {
+// The arrows that turn the view from one { az, el } to another, as
+// [kind, code] events.
+export function turns(from, to) {
+  const presses = [];
   for (const [key, a] of Object.entries(ANGLES)) {
-    const d = goal[key] - a.start;
+    const d = to[key] - from[key];
     for (let i = 0; i < Math.abs(d); i++)
-      lead(EV_SPECIAL, d < 0 ? a.less : a.more);
+      presses.push([EV_SPECIAL, d < 0 ? a.less : a.more]);
   }
-  for (let i = 0; i < goal.n; i++)
-    lead(EV_KEY, NEW_ORBIT);
+  return presses;
+}
+
+// The presses that take the program's start view and first orbit to the
+// goal, queued as the keys' own events: the arrows, then R for each new
+// orbit asked for. Many new orbits are said first, in a frame of their own.
+function reach() {
+  const want = goal;
   goal = null;
+  for (const [kind, code] of turns({ az: AZ0, el: EL0 }, want))
+    lead(kind, code);
+  if (want.n <= N_SAID) {
+    for (let i = 0; i < want.n; i++)
+      lead(EV_KEY, NEW_ORBIT);
+    return;
+  }
+  const said = document.getElementById('frame-note');
+  said.textContent = `Drawing the orbit after ${want.n} new orbits from the start: this takes a while.`;
+  wait((go) => requestAnimationFrame(() => setTimeout(() => {
+    for (let i = 0; i < want.n; i++)
+      lead(EV_KEY, NEW_ORBIT);
+    go();
+    said.textContent = '';
+  })));
+}
+
+// The program has started afresh: its view and orbit go where the
+// address asked, or where the last run's were.
+function opened() {
+  const v = view();
+  shown.tell(v, viewUrl(v));
+  if (!goal && last)
+    goal = { az: last.az, el: last.el, n: seeded.n };
+  if (goal)
+    reach();
+}
+
+// The view and start that the next run goes to, in place of the last
+// one's: { az, el, n }.
+export function aim(want) {
+  goal = want && { ...want };
+  if (want)
+    seeded.n = want.n;
+}
+
+// The address of the view now, as a new entry of the history (a value
+// chosen: Back returns to the last) or in place of the last (a drag).
+export function record(how) {
+  const url = viewUrl(view());
+  try {
+    if (how === 'push')
+      history.pushState(null, '', url);
+    else
+      history.replaceState(null, '', url);
+  } catch (e) {
+    // a page from disk may not change its address; it keeps working
+  }
 }
 
 // Once the view stands still the address follows it, without a history
@@ -122,16 +181,14 @@ export function start() {
   const want = asked();
   if (typeof want === 'string')
     return want;
-  seeded = want;
+  seeded = { t: want.t, n: want.n };
   if (want.az !== AZ0 || want.el !== EL0 || want.n)
     goal = want;
-  onFirstFrame(() => {
-    const v = view(), url = viewUrl(v);
-    shown.tell(v, url);
-    if (goal)
-      reach();
+  onOpened(opened);
+  onFrame(() => {
+    last = view();
+    follow();
   });
-  onFrame(follow);
   onPost(counted);
   // The address keeps the last view, for Start again.
   onEnd(() => {

@@ -1,6 +1,9 @@
 // The program's host: what the program's start (start.js) hands its calls
 // to. Its frames on the canvas, the events that its main loop waits for,
-// its terminal, its clock and its end; and what the page's tests read.
+// its terminal, its clock and its end; and what the page's tests read. A
+// new r is the program started afresh beside the one that runs, which
+// gives way to it once it has a window; one that refuses its r leaves the
+// running one as it was.
 import { start as startProgram } from '../platform/start.js';
 import { happening, moment, news } from './happening.js';
 import { focusOn } from './place.js';
@@ -12,12 +15,8 @@ const canvas = document.getElementById('screen');
 const ctx = canvas.getContext('2d');
 let image = null;
 let ended = false;
-const events = [];       // [kind, code] waiting for the program
-let waiting = null;      // the program's wait for its next event
-let reader = null;       // the program's wait for its standard input
-let readView = null;     // reads the program's r and angles from its memory
-let readOrbit = null;    // reads the orbit that the program keeps
 let keyAt = null;        // when the first event since the last frame came
+let holds = 0;           // the page's own work for the program that is still to come
 let whole = false;       // every part of the page has started
 
 // What the browser's tests read: frames shown, whether the program waits
@@ -26,8 +25,27 @@ let whole = false;       // every part of the page has started
 // frame that followed it, in ms.
 const state = window.lorenzPage = { frames: 0, idle: false, status: null, refused: null, keyToFrame: [] };
 
-const firstFrame = moment(), frame = news(), posted = happening(), end = happening(), fault = happening();
+// A run of the program: its instance's events, waits and memory.
+function newRun() {
+  return {
+    events: [],       // [kind, code] waiting for the program
+    waiting: null,    // the program's wait for its next event
+    reader: null,     // the program's wait for its standard input
+    readView: null,   // reads the program's r and angles from its memory
+    readOrbit: null,  // reads the orbit that the program keeps
+    frames: 0,
+    out: '',          // what it wrote before it had a window, while another runs
+  };
+}
+let current = newRun();  // the run whose picture the page shows
+let trial = null;        // a run started for a new r, until it has a window or ends
+let refusedWith = null;  // the status with which the trial ended before its window
+
+const firstFrame = moment(), opened = happening(), frame = news(), posted = happening(), end = happening(),
+  fault = happening();
 export const onFirstFrame = firstFrame.listen;
+// Every run's first frame, the first run's too.
+export const onOpened = opened.listen;
 export const onFrame = frame.listen;
 // An event of the person's for the program: (kind, code).
 export const onPost = posted.listen;
@@ -39,8 +57,8 @@ export const onFault = fault.listen;
 // The program's r and view angles, { r, az, el }, and its orbit, { x, y, z },
 // read where the program keeps them, so that the page never keeps a second
 // copy of the program's state.
-export const view = () => readView();
-export const orbit = () => readOrbit();
+export const view = () => current.readView();
+export const orbit = () => current.readOrbit();
 
 // Runs the program's code; its exit ends the call with an ExitStatus.
 function run(f) {
@@ -53,11 +71,11 @@ function run(f) {
 }
 
 function deliverWaiting() {
-  if (!waiting || !events.length)
+  if (!current.waiting || !current.events.length)
     return;
-  const deliver = waiting;
-  waiting = null;
-  const [k, c] = events.shift();
+  const deliver = current.waiting;
+  current.waiting = null;
+  const [k, c] = current.events.shift();
   run(() => deliver(k, c));
 }
 
@@ -66,7 +84,7 @@ export function post(kind, code) {
   if (ended)
     return;
   posted.tell(kind, code);
-  events.push([kind, code]);
+  current.events.push([kind, code]);
   state.idle = false;
   if (keyAt === null)
     keyAt = performance.now();
@@ -76,7 +94,7 @@ export function post(kind, code) {
 // An event that the program takes at its next wait, before any of the
 // person's: the page's own way to a view, from within a frame.
 export function lead(kind, code) {
-  events.push([kind, code]);
+  current.events.push([kind, code]);
 }
 
 // No event reaches the program any more, and the page says why.
@@ -106,81 +124,133 @@ function sharpen() {
   canvas.classList.toggle('smooth', Math.abs(scale - Math.round(scale)) > 1e-3);
 }
 
-const page = {
-  show(rgba, width, height) {
-    // The image is the program's own pixels where they lie in its memory,
-    // which never moves: the canvas copies them once, and nothing else.
-    if (!image || image.data.byteOffset !== rgba.byteOffset || image.width !== width || image.height !== height)
-      image = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length), width, height);
-    ctx.putImageData(image, 0, 0);
-    state.frames++;
-    if (state.frames === 1) {
-      performance.mark('lorenz-first-frame');
-      root.classList.add('drawn');
-      firstFrame.tell();
-    }
-    if (keyAt !== null)
-      state.keyToFrame.push(performance.now() - keyAt);
-    keyAt = null;
-    frame.tell();
-    // The picture takes the keys; focus brings the page's layout up to
-    // date, so it comes once, with the first picture and what it changes.
-    if (state.frames === 1)
-      focusOn(canvas);
-  },
-  window(title, width, height) {
-    document.title = title;
-    canvas.width = width;
-    canvas.height = height;
-    root.classList.add('running');
-    terminal.hideField();
-    performance.mark('lorenz-window');
-  },
-  view(r, o) {
-    readView = r;
-    readOrbit = o;
-  },
-  nextEvent(redrawDue, deliver) {
-    terminal.flush();
-    if (events.length) {
-      const [k, c] = events.shift();
-      deliver(k, c);
-    } else if (redrawDue) {
-      deliver(EV_REDRAW, 0);
-    } else {
-      waiting = deliver;
-      state.idle = whole;
-    }
-  },
-  // As scanf at a terminal: the program gets its input once a whole
-  // token has arrived.
-  readInput(take) {
-    terminal.flush();
-    const bytes = terminal.token();
-    if (bytes)
-      take(bytes);
-    else
-      reader = take;
-  },
-  exited(status) {
-    finish(status);
-  },
-  unread: terminal.unread,
-};
+// What a run's calls do: a trial's go to it alone until it has a window.
+function pageOf(me) {
+  const isCurrent = () => me === current;
+  return {
+    show(rgba, width, height) {
+      if (!isCurrent())
+        return;
+      // The image is the program's own pixels where they lie in its memory,
+      // which never moves: the canvas copies them once, and nothing else.
+      if (!image || image.data.buffer !== rgba.buffer || image.data.byteOffset !== rgba.byteOffset ||
+          image.width !== width || image.height !== height)
+        image = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length), width, height);
+      ctx.putImageData(image, 0, 0);
+      state.frames++;
+      me.frames++;
+      if (state.frames === 1) {
+        performance.mark('lorenz-first-frame');
+        root.classList.add('drawn');
+        firstFrame.tell();
+      }
+      if (me.frames === 1)
+        opened.tell();
+      if (keyAt !== null)
+        state.keyToFrame.push(performance.now() - keyAt);
+      keyAt = null;
+      frame.tell();
+      // The picture takes the keys; focus brings the page's layout up to
+      // date, so it comes once, with the first picture and what it changes.
+      if (state.frames === 1)
+        focusOn(canvas);
+    },
+    window(title, width, height) {
+      if (me === trial)
+        takeOver();
+      document.title = title;
+      canvas.width = width;
+      canvas.height = height;
+      root.classList.add('running');
+      terminal.hideField();
+      performance.mark('lorenz-window');
+    },
+    view(r, o) {
+      me.readView = r;
+      me.readOrbit = o;
+    },
+    nextEvent(redrawDue, deliver) {
+      if (isCurrent())
+        terminal.flush();
+      if (me.events.length) {
+        const [k, c] = me.events.shift();
+        deliver(k, c);
+      } else if (redrawDue) {
+        deliver(EV_REDRAW, 0);
+      } else {
+        me.waiting = deliver;
+        if (isCurrent())
+          state.idle = whole && holds === 0;
+      }
+    },
+    // As scanf at a terminal: the program gets its input once a whole
+    // token has arrived.
+    readInput(take) {
+      terminal.flush();
+      const bytes = terminal.token();
+      if (bytes)
+        take(bytes);
+      else
+        me.reader = take;
+    },
+    exited(status) {
+      if (me === trial)
+        refused(status);
+      else if (isCurrent())
+        finish(status);
+    },
+    unread: terminal.unread,
+    write(c) {
+      if (isCurrent())
+        terminal.write(c);
+      else
+        me.out += c;
+    },
+  };
+}
+
+// The trial has a window: it is the program now, its output so far the
+// terminal's, and the run before it is dropped with its memory.
+function takeOver() {
+  current = trial;
+  trial = null;
+  terminal.clear();
+  for (const c of current.out)
+    terminal.write(c);
+  current.out = '';
+}
+
+// The trial ended before its window: it refused its r.
+function refused(status) {
+  trial = null;
+  refusedWith = status;
+}
 
 // Every part of the page has started: the page is whole.
 export function started() {
   whole = true;
-  state.idle = waiting !== null;
+  state.idle = current.waiting !== null && holds === 0;
+}
+
+// Work of the page's own for the program that comes later: begin(go) is
+// called at once, and go() once its events are led; until then the page is
+// not idle.
+export function wait(begin) {
+  holds++;
+  state.idle = false;
+  begin(() => {
+    holds--;
+    deliverWaiting();
+  });
 }
 
 // A line typed for a program that waits for its input.
 function typedIn() {
-  if (!reader)
+  if (!current.reader)
     return;
-  const take = reader;
-  reader = null;
-  run(() => page.readInput(take));
+  const take = current.reader;
+  current.reader = null;
+  run(() => pageOf(current).readInput(take));
 }
 
 // Starts the program with its arguments, its clock (the second that it
@@ -191,13 +261,35 @@ export function start(args, clock) {
   new ResizeObserver(sharpen).observe(canvas);
   terminal.start();
   terminal.onLine(typedIn);
+  launch(current, args, clock, () => performance.mark('lorenz-runtime'));
+}
+
+function launch(me, args, clock, compiled) {
+  const page = pageOf(me);
   startProgram({
-    onRuntimeInitialized: () => performance.mark('lorenz-runtime'),
+    onRuntimeInitialized: compiled,
     onAbort: fault.tell,
     arguments: args,
     noInitialRun: ended,
-    stdout: (c) => terminal.write(String.fromCharCode(c)),
-    stderr: (c) => terminal.write(String.fromCharCode(c)),
+    stdout: (c) => page.write(String.fromCharCode(c)),
+    stderr: (c) => page.write(String.fromCharCode(c)),
     page: { ...page, clock },
   });
+}
+
+// The program started afresh with new arguments while it runs, up to its
+// first wait: null once the new run has its window and its picture has
+// taken the old one's place; else the status with which it ended first
+// (it refused them), the old run going on as it was.
+export function restart(args, clock) {
+  if (ended)
+    return null;
+  trial = newRun();
+  refusedWith = null;
+  try {
+    launch(trial, args, clock, () => {});
+  } finally {
+    trial = null;  // a run that failed before its window is dropped
+  }
+  return refusedWith;
 }

@@ -1,7 +1,10 @@
 // The picture's keys, and the buttons beside it that give the same: each
-// an event for the program, for both pictures of a comparison.
+// an event for the program, for both pictures of a comparison; and the
+// start view, reached by the arrows as a person would press them.
+import { turns } from './address.js';
 import { post } from './compare.js';
-import { EV_KEY, EV_SPECIAL, ESC, SPECIAL } from './program.js';
+import { view } from './host.js';
+import { AZ0, EL0, EV_KEY, EV_SPECIAL, ESC, SPECIAL } from './program.js';
 import { escapeLeavesFull, leaveFull } from './screen.js';
 
 const ASCII_END = 128;  // keys beyond ASCII mean nothing to the program
@@ -60,6 +63,10 @@ export function start() {
   stage.addEventListener('keydown', onKey);
   buttons.addEventListener('keydown', onKey);
   document.addEventListener('keydown', typing, true);
+  document.getElementById('start-view').addEventListener('click', () => {
+    for (const [kind, code] of turns(view(), { az: AZ0, el: EL0 }))
+      post(kind, code);
+  });
   for (const b of buttons.querySelectorAll('button[data-special], button[data-key]')) {
     b.addEventListener('click', () => {
       if (b.dataset.special)

@@ -1,8 +1,9 @@
 // The r that the program took, in the words it was given: the address's,
-// or the first token typed into the field; and, where those words hold
-// more than a number, what the program made of them, beside its echo.
+// the first token typed into the field, or the last one that the page
+// started it with; and, where those words hold more than a number, what
+// the program made of them, beside its echo.
 import { pointed } from './comma.js';
-import { onFirstFrame, view } from './host.js';
+import { onFirstFrame, onOpened, view } from './host.js';
 import { R_WORDS } from './program.js';
 import { typedWord } from './terminal.js';
 
@@ -14,26 +15,38 @@ const params = new URLSearchParams(location.search);
 // Whether the address gives r; where it does not, the program asks for it.
 export const R_GIVEN = params.has('r');
 
-// The program's arguments: the address's r, or none.
-export const programArguments = () => (R_GIVEN ? [pointed(params.get('r'))] : []);
+let given = R_GIVEN ? pointed(params.get('r')) : null;  // the r given as the program's argument
 
-// The r that the program took as the address gives it: the address's
-// own, or the token it read, as far as it keeps it.
+// The program's arguments: the address's r, or none.
+export const programArguments = () => (given === null ? [] : [given]);
+
+// The r that the program took as the address gives it: its argument, or
+// the token it read, as far as it keeps it.
 export function rWord() {
-  return R_GIVEN ? pointed(params.get('r')) : typedWord();
+  return given === null ? typedWord() : given;
 }
+
+// The words for r from a field: its spaces trimmed and a decimal comma a
+// point, as the program will be given them.
+export const rFrom = (text) => pointed(text.trim());
 
 function readAs() {
   const word = rWord();
-  if (!PLAIN_NUMBER.test(word))
-    document.getElementById('read-as').textContent = `“${word}” read as ${view().r}`;
+  document.getElementById('read-as').textContent = PLAIN_NUMBER.test(word) ? '' : `“${word}” read as ${view().r}`;
+}
+
+// The r that the program is started afresh with, and keeps unless it
+// refuses it.
+export function took(word) {
+  given = word;
 }
 
 // What the page says of an r that the program refuses, the value named as
 // it was given; which picture's, where there are two.
 export const refusal = (word, which = '') =>
-  `r = ${word} is refused${which}: r is accepted from ${R_WORDS.lo} to ${R_WORDS.hi}.`;
+  `${word === '' ? 'An empty r' : `r = ${word}`} is refused${which}: r is accepted from ${R_WORDS.lo} to ${R_WORDS.hi}.`;
 
 export function start() {
   onFirstFrame(readAs);
+  onOpened(readAs);
 }

@@ -37,6 +37,12 @@ export function flush() {
   requestAnimationFrame(() => { con.scrollTop = con.scrollHeight; });
 }
 
+// A new run's terminal: the last run's output gone.
+export function clear() {
+  out = '';
+  con.textContent = '';
+}
+
 // The program's end, said after its output.
 export function sayEnd(status) {
   flush();

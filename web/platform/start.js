@@ -7,6 +7,16 @@
 // wait for: the module unwinds its stack into memory and winds it back
 // (Asyncify).
 const TEXT = '@LORENZ_WASM@';  // the module's bytes in base64
+let compiled = null;  // the module, compiled once for every run of the program
+
+function compile() {
+  if (!compiled) {
+    const bytes = Uint8Array.fromBase64 ? Uint8Array.fromBase64(TEXT)
+      : Uint8Array.from(atob(TEXT), (c) => c.charCodeAt(0));
+    compiled = new WebAssembly.Module(bytes);
+  }
+  return compiled;
+}
 
 // host: what the page gives the program (the page's host.js).
 export function start(host) {
@@ -156,9 +166,7 @@ export function start(host) {
   };
 
   try {
-    const bytes = Uint8Array.fromBase64 ? Uint8Array.fromBase64(TEXT)
-      : Uint8Array.from(atob(TEXT), (c) => c.charCodeAt(0));
-    wasm = new WebAssembly.Instance(new WebAssembly.Module(bytes), { env, wasi_snapshot_preview1: wasi }).exports;
+    wasm = new WebAssembly.Instance(compile(), { env, wasi_snapshot_preview1: wasi }).exports;
   } catch (e) {
     host.onAbort(e);
     return;

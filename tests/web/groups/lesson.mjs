@@ -1,4 +1,4 @@
-// A lesson: r changed without ending, one orbit from one link, the link
+// A lesson: r changed in place without ending, one orbit from one link, the link
 // shared and embedded, the picture printed.
 // node groups/lesson.mjs, with the environment that page_support.mjs names.
 import assert from 'node:assert/strict';
@@ -26,10 +26,12 @@ for (const [how, change, r] of changes) {
     const k = gen.next().value;
     await shows(page, 28, k, TH0, PH0 + 3, 'Left x 3, R');
     await address(page, `?r=28&az=33&el=10&t=${SEED}&n=1`);
-    await Promise.all([page.waitForNavigation(), change(page)]);
+    await page.evaluate(() => { window.sameDocument = true; });
+    await change(page);
     await shows(page, r, k, TH0, PH0 + 3, `r = ${r} at the same view, from the same start`);
     await address(page, `?r=${r}&az=33&el=10&t=${SEED}&n=1`);
     assert.equal(await page.$eval('#r-now', (f) => f.value), String(r));
+    assert.equal(await page.evaluate(() => window.sameDocument), true, 'drawn in place');
     await finished(page);
   });
 }
