@@ -54,6 +54,9 @@ export const onEnd = end.listen;
 // The program could not start, or failed: (the error).
 export const onFault = fault.listen;
 
+// Whether the program still takes events.
+export const running = () => !ended;
+
 // The program's r and view angles, { r, az, el }, and its orbit, { x, y, z },
 // read where the program keeps them, so that the page never keeps a second
 // copy of the program's state.

@@ -5,7 +5,7 @@
 // new entry of the history, a drag moves the last one, and Back goes to
 // the r before.
 import { aim, clock, onShow, record } from './address.js';
-import { restart, view } from './host.js';
+import { restart, running, view } from './host.js';
 import { refusal, rFrom, rWord, took } from './r.js';
 
 const $ = (id) => document.getElementById(id);
@@ -19,6 +19,8 @@ function say(text) {
 // Draws r from the field's text; how, 'push' or 'replace', the history's
 // entry for it. Whether the program took it.
 function setR(text, how) {
+  if (!running())
+    return false;
   const word = rFrom(text), before = rWord();
   took(word);
   if (restart([word], clock) !== null) {
