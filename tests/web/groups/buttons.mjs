@@ -8,7 +8,8 @@ import { TH0, PH0, shows, started, finished, press } from '../page_support.mjs';
 test('the buttons deliver the keys, say what they do and leave the focus where it was', async () => {
   const { page, gen, k } = await started(28);
   assert.deepEqual(await page.$$eval('#buttons button', (bs) => bs.map((b) => b.getAttribute('aria-label'))),
-    ['Turn left', 'Turn right', 'Tilt up', 'Tilt down', 'New orbit (R)', 'End', 'Full screen', 'Save picture']);
+    ['Turn left', 'Turn right', 'Tilt up', 'Tilt down', 'New orbit (R)', 'Back to the start view', 'End', 'Full screen',
+      'Save picture']);
   const steps = [['Turn left', TH0, PH0 + 1], ['Turn left', TH0, PH0 + 2], ['Turn right', TH0, PH0 + 1],
     ['Tilt up', TH0 - 1, PH0 + 1], ['Tilt down', TH0, PH0 + 1], ['Tilt down', TH0 + 1, PH0 + 1]];
   for (const [name, th, ph] of steps) {
