@@ -24,6 +24,10 @@ fresh_prefix() {
 	cp -al "$top/booted" "$WINEPREFIX"
 	local f
 	for f in "$WINEPREFIX"/*.reg; do cp --remove-destination "$top/booted/${f##*/}" "$f"; done
+	# One server and its services for the whole case: Wine's start and
+	# winepath failed now and then when a command came as the server of the
+	# last one was shutting down.
+	wineserver -p
 	c=$WINEPREFIX/drive_c
 	user_home=$(echo "$c"/users/*/AppData/Local | sed 's|/AppData/Local$||')
 	[ -d "$user_home" ] || fail "no user folder in the prefix"
