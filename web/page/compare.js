@@ -1,9 +1,10 @@
-// Compare: the second picture at r2, from the same view and start, its
-// events held back until its first frame. Its place is kept from the
-// start, but it loads only once the first picture is shown, so that the
-// two do not share the machine on the way to the first. Every key, button
-// and drag of either picture turns both.
-import { viewUrl } from './address.js';
+// Compare: the second picture at r2, from the same view and start, each
+// picture with the r it shows above it, the second's events held back
+// until its first frame. Its place is kept from the start, but it loads
+// only once the first picture is shown, so that the two do not share the
+// machine on the way to the first. Every key, button and drag of either
+// picture turns both.
+import { onShow, viewUrl } from './address.js';
 import { pointed } from './comma.js';
 import { onFirstFrame, post as postHere, view } from './host.js';
 import { SITE, TWIN } from './place.js';
@@ -67,12 +68,14 @@ export function place(asked) {
   twinUrl = url.href;
   twin = Object.assign(document.createElement('iframe'), { id: 'twin',
     title: `The orbit at r = ${r2}, turned with the one beside it` });
-  $('screen').after(twin);
+  $('twin-r').textContent = `r = ${r2}`;
+  $('twin-r').after(twin);
   document.documentElement.classList.add('compare');
 }
 
 export function start() {
   addEventListener('message', heard);
+  onShow((v) => { $('picture-r').textContent = `r = ${v.r}`; });
   $('compare-set').addEventListener('submit', (e) => {
     e.preventDefault();
     compareWith($('r2-now').value);
