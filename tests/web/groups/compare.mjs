@@ -1,13 +1,16 @@
 // Compare: two pictures, each exact for its r and labelled with it, turned
-// together; side by side wherever each can be half its size.
+// together; side by side wherever each can be half its size; a refused
+// second r said in words; made, replaced and removed in the page, with
+// Back.
 // node groups/compare.mjs, with the environment that page_support.mjs names.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { PIXELS_JS, SEED, compare, draws, expected, launch, open } from '../support.mjs';
-import { BROWSER, TOOL, TH0, PH0, START, PHONE, SIDEWAYS, browser, server, shows, finished, words, address,
-  press } from '../page_support.mjs';
+import { HELP, PIXELS_JS, SEED, compare, draws, expected, launch, open, state } from '../support.mjs';
+import { BROWSER, TOOL, TH0, PH0, START, PHONE, SIDEWAYS, browser, server, shows, finished, words, shown,
+  address, press } from '../page_support.mjs';
 
 const K = draws(SEED).next().value;  // the first orbit's draw, the same in both pictures
+const RANGE = 'r is accepted from 19.99 to 150.01';  // the program's range, as the page writes it
 const DESK = { width: 1920, height: 1080 };
 
 // Desktop windows as they are, scrollbars and all: Chromium's own shown.
@@ -49,6 +52,13 @@ const boxes = (page) => page.evaluate(() => ['screen', 'twin', 'picture-r', 'twi
 function labelled(label, picture, what) {
   assert.ok(label.bottom <= picture.top && picture.top - label.bottom < 10 && label.left >= picture.left
     && label.right <= picture.right, `${what}: ${JSON.stringify([label, picture])}`);
+}
+
+// One picture: no second one, no label, the first exact at the view th, ph.
+async function alone(page, k, th, ph, what) {
+  assert.equal(await page.$('#twin'), null, `${what}: no second picture`);
+  assert.equal(await shown(page, '.picture-r'), false, `${what}: no label`);
+  await shows(page, 28, k, th, ph, what);
 }
 
 test('Compare: two pictures side by side, each exact for its r, turned together by keys, a button and a drag', async () => {
@@ -111,3 +121,111 @@ if (BROWSER === 'chromium') {
     await finished(page);
   });
 }
+
+// The second r as the program takes it, the page's word and the
+// program's own: what it draws, or its refusal of the same text as r.
+const SECONDS = [['30abc', 30], ['1e2', 100], ['0x1.4p4', 20], [' 150.01 ', 150.01],
+  ['abc', null], ['150.02', null], ['19.98', null], ['inf', null]];
+for (const [text, r2] of SECONDS) {
+  test(`r2 = "${text}" in the address: ${r2 === null ? 'refused in words, one picture' : `r = ${r2} beside r = 28, both labelled`}`, async () => {
+    const page = await open(browser, page2(http(), text), DESK);
+    if (r2 === null) {
+      await alone(page, K, TH0, PH0, 'the first picture');
+      assert.equal(await words(page, '#compare-note'), `r = ${text.trim()} is refused for the second picture: ${RANGE}.`);
+      assert.equal((await state(page)).status, null, 'the first goes on');
+      const program = await open(browser, `${http()}?r=${encodeURIComponent(text)}`);
+      await program.waitForFunction(() => window.lorenzPage.status !== null);
+      assert.deepEqual([(await state(program)).status, (await state(program)).frames], [1, 0], 'the program refuses it');
+      await finished(program);
+    } else {
+      const twin = await second(page, text.trim());
+      await both(page, twin, r2, K, TH0, PH0, 'first frames');
+      assert.equal((await state(twin)).console, `r = ${r2.toFixed(3).padStart(7)}\n${HELP}`, 'the program takes it');
+      const [one, two, label1, label2] = await boxes(page);
+      labelled(label1, one, 'the first picture');
+      labelled(label2, two, 'the second picture');
+      assert.deepEqual([await words(page, '#picture-r'), await words(page, '#twin-r')], ['r = 28', `r = ${r2}`]);
+      assert.equal(await page.$eval('#twin', (f) => f.title), `The orbit at r = ${r2}, turned with the one beside it`);
+      assert.equal(await page.$eval('#r2-now', (f) => f.value), String(r2));
+    }
+    await finished(page);
+  });
+}
+
+// Types into the field and presses Compare, then gives the keys back to
+// the picture.
+async function compareWith(page, text) {
+  await page.$eval('#r2-now', (f) => { f.value = ''; });
+  await page.type('#r2-now', text);
+  await page.click('#compare-set [type="submit"]');
+  await page.focus('#screen');
+}
+
+// A page that has not been reloaded since this was called.
+const mark = (page) => page.evaluate(() => { window.notReloaded = true; });
+const notReloaded = (page) => page.evaluate(() => window.notReloaded === true);
+
+test('Compare in place, from the field: at the view and start shown, the address following; Back, Forward, One picture', async () => {
+  const page = await open(browser, `${http()}?r=28`, DESK);
+  const gen = draws(SEED);
+  gen.next();
+  await press(page, 'ArrowLeft', 2);
+  await press(page, 'R');
+  const k = gen.next().value;
+  await alone(page, k, TH0, PH0 + 2, 'Left x 2, R');
+  await address(page, `?r=28&az=32&el=10&t=${SEED}&n=1`);
+  await mark(page);
+  await compareWith(page, ' 99,96 ');
+  let twin = await second(page, '99.96');
+  await both(page, twin, 99.96, k, TH0, PH0 + 2, 'Compare with " 99,96 "');
+  await address(page, `?r=28&r2=99.96&az=32&el=10&t=${SEED}&n=1`);
+  assert.equal(await page.$eval('#r2-now', (f) => f.value), '99.96', 'the field keeps the r shown');
+  await press(page, 'ArrowUp');
+  await both(page, twin, 99.96, k, TH0 - 1, PH0 + 2, 'Up');
+  // Another r replaces the second picture, at the view shown.
+  await compareWith(page, '150');
+  twin = await second(page, '150');
+  await both(page, twin, 150, k, TH0 - 1, PH0 + 2, 'Compare with 150');
+  await address(page, `?r=28&r2=150&az=32&el=9&t=${SEED}&n=1`);
+  await page.goBack();
+  twin = await second(page, '99.96');
+  await both(page, twin, 99.96, k, TH0 - 1, PH0 + 2, 'Back to 99.96');
+  await address(page, `?r=28&r2=99.96&az=32&el=9&t=${SEED}&n=1`);
+  await page.goBack();
+  await page.waitForFunction(() => !document.getElementById('twin'));
+  await alone(page, k, TH0 - 1, PH0 + 2, 'Back to one picture');
+  await address(page, `?r=28&az=32&el=9&t=${SEED}&n=1`);
+  await page.goForward();
+  twin = await second(page, '99.96');
+  await both(page, twin, 99.96, k, TH0 - 1, PH0 + 2, 'Forward to 99.96');
+  await page.click('#compare-off');
+  await alone(page, k, TH0 - 1, PH0 + 2, 'One picture');
+  await address(page, `?r=28&az=32&el=9&t=${SEED}&n=1`);
+  assert.equal(await notReloaded(page), true, 'never reloaded');
+  await finished(page);
+});
+test('Compare with a refused r, or none, in the field: said in words; the pictures, their view and start go on', async () => {
+  const page = await open(browser, `${http()}?r=28`, DESK);
+  await press(page, 'ArrowLeft');
+  await alone(page, K, TH0, PH0 + 1, 'Left');
+  await address(page, `?r=28&az=31&el=10${START}`);
+  await mark(page);
+  for (const [text, said] of [['abc', 'r = abc is refused'], ['200', 'r = 200 is refused'], [' 150,02 ', 'r = 150,02 is refused'],
+    ['', 'No r is given']]) {
+    await compareWith(page, text);
+    assert.equal(await words(page, '#compare-note'), `${said} for the second picture: ${RANGE}.`, `"${text}"`);
+    await alone(page, K, TH0, PH0 + 1, `"${text}" refused`);
+    await address(page, `?r=28&az=31&el=10${START}`);
+  }
+  await press(page, 'ArrowLeft');
+  await alone(page, K, TH0, PH0 + 2, 'Left after them');
+  // Beside a second picture, a refused r leaves it as it is.
+  await compareWith(page, '99.96');
+  const twin = await second(page, '99.96');
+  await compareWith(page, 'abc');
+  assert.equal(await words(page, '#compare-note'), `r = abc is refused for the second picture: ${RANGE}.`);
+  await both(page, twin, 99.96, K, TH0, PH0 + 2, 'the second picture kept');
+  await address(page, `?r=28&r2=99.96&az=32&el=10${START}`);
+  assert.deepEqual([await notReloaded(page), (await state(page)).status], [true, null], 'nothing reloaded or ended');
+  await finished(page);
+});
