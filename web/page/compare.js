@@ -11,6 +11,8 @@
 // way to the first.
 import { onShow, seed, viewUrl } from './address.js';
 import { pointed } from './comma.js';
+import { description } from './description.js';
+import { news } from './happening.js';
 import { onFirstFrame, post as postHere, view } from './host.js';
 import { SITE, TWIN } from './place.js';
 import { R_WORDS } from './program.js';
@@ -20,10 +22,18 @@ import { takenR } from './taken.js';
 const SECOND = ' for the second picture';  // which picture a refused r was for
 
 const $ = (id) => document.getElementById(id);
-const root = document.documentElement;
+const root = document.documentElement, canvas = $('screen');
 let twin = null, twinReady = false;
 let twinWord = null;        // the second picture's r, as its address gives it
+let twinR = null;           // and as its program takes it
 const twinWaiting = [];     // messages for the second picture before its first frame
+const pictureWanted = [];   // what waits for the second picture's pixels
+const second = news();
+
+// The r of the second picture, or null where there is one picture; and
+// when it changes: (r or null).
+export const secondR = () => twinR;
+export const onSecond = second.listen;
 
 function toTwin(message) {
   if (twinReady)
@@ -44,6 +54,24 @@ export function post(kind, code) {
     toTwin(['post', kind, code]);
 }
 
+// The second picture's pixels as they are once it has taken every event
+// sent to it so far, and what it shows in words: { image, words }, or
+// null where there is none.
+export function secondPicture() {
+  if (!twin)
+    return Promise.resolve(null);
+  return new Promise((answer) => {
+    pictureWanted.push(answer);
+    toTwin(['picture']);
+  });
+}
+
+// The second picture's side: its own pixels and words, for the first.
+function sendPicture() {
+  const image = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+  parent.postMessage(['picture', image, description()], SITE);
+}
+
 function heard(e) {
   if ((SITE !== '*' && e.origin !== SITE) || !Array.isArray(e.data))
     return;
@@ -55,9 +83,14 @@ function heard(e) {
         toTwin(message);
     } else if (what === 'input') {
       post(...rest);
+    } else if (what === 'picture' && pictureWanted.length) {
+      pictureWanted.shift()({ image: rest[0], words: rest[1] });
     }
-  } else if (TWIN && e.source === parent && what === 'post') {
-    postHere(...rest);
+  } else if (TWIN && e.source === parent) {
+    if (what === 'post')
+      postHere(...rest);
+    else if (what === 'picture')
+      sendPicture();
   }
 }
 
@@ -68,7 +101,10 @@ function removeTwin() {
   twin = null;
   twinReady = false;
   twinWord = null;
+  twinR = null;
   twinWaiting.length = 0;
+  for (const answer of pictureWanted.splice(0))
+    answer(null);
 }
 
 // The second picture at r, its address's word for it, from the view and
@@ -81,6 +117,7 @@ function makeTwin(word, r, at) {
     title: `The orbit at r = ${r}, turned with the one beside it` });
   twin = frame;
   twinWord = word;
+  twinR = r;
   $('twin-r').textContent = `r = ${r}`;
   $('twin-r').after(frame);
   root.classList.add('compare');
@@ -88,6 +125,7 @@ function makeTwin(word, r, at) {
     if (twin === frame)
       frame.src = url.href;
   });
+  second.tell(r);
 }
 
 function onePicture() {
@@ -95,6 +133,7 @@ function onePicture() {
     return;
   removeTwin();
   root.classList.remove('compare');
+  second.tell(null);
 }
 
 // r2 as the address keeps it: the field's text trimmed, a decimal comma

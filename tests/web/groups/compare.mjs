@@ -1,13 +1,15 @@
 // Compare: two pictures, each exact for its r and labelled with it, turned
 // together; side by side wherever each can be half its size; a refused
 // second r said in words; made, replaced and removed in the page, with
-// Back.
+// Back; printed, in full screen and saved as both.
 // node groups/compare.mjs, with the environment that page_support.mjs names.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { HELP, PIXELS_JS, SEED, compare, draws, expected, launch, open, state } from '../support.mjs';
-import { BROWSER, TOOL, TH0, PH0, START, PHONE, SIDEWAYS, browser, server, shows, finished, words, shown,
-  address, press } from '../page_support.mjs';
+import { pathToFileURL } from 'node:url';
+import { HELP, PIXELS_JS, SEED, W, H, compare, decodePng, draws, expected, launch, open, pixels, pngTexts,
+  state } from '../support.mjs';
+import { BROWSER, DIR, TOOL, TH0, PH0, START, PHONE, SIDEWAYS, browser, server, shows, finished, words, shown,
+  address, press, saved } from '../page_support.mjs';
 
 const K = draws(SEED).next().value;  // the first orbit's draw, the same in both pictures
 const RANGE = 'r is accepted from 19.99 to 150.01';  // the program's range, as the page writes it
@@ -229,3 +231,61 @@ test('Compare with a refused r, or none, in the field: said in words; the pictur
   assert.deepEqual([await notReloaded(page), (await state(page)).status], [true, null], 'nothing reloaded or ended');
   await finished(page);
 });
+
+if (BROWSER === 'chromium') {
+  test('Compare printed: one page, both pictures side by side, the caption naming both r', async () => {
+    const page = await open(browser, page2(http(), '99.96'), DESK);
+    const twin = await second(page, '99.96');
+    await both(page, twin, 99.96, K, TH0, PH0, 'first frames');
+    await page.emulateMediaType('print');
+    const [one, two] = await boxes(page);
+    assert.ok(one.top === two.top && two.left >= one.right && one.width > 0 && two.width === one.width, JSON.stringify([one, two]));
+    const link = `${http()}?r=28&r2=99.96&az=30&el=10${START}`;
+    assert.equal(await words(page, '#caption'), `r = 28 and r = 99.96, azimuth 30°, elevation 10°\n${link}`);
+    const pdf = Buffer.from(await page.pdf({ format: 'A4' })).toString('latin1');
+    assert.deepEqual(pdf.match(/\/Count\s*\d+/g), ['/Count 1'], 'the pages');
+    await finished(page);
+  });
+}
+test('Compare in full screen: both pictures as large as fit in the screen, the caption naming both r', async () => {
+  const page = await open(browser, page2(http(), '99.96'), DESK);
+  const twin = await second(page, '99.96');
+  await both(page, twin, 99.96, K, TH0, PH0, 'first frames');
+  await page.click('#full');
+  await page.waitForFunction(() => Boolean(document.fullscreenElement || document.getElementById('stage').classList.contains('full')));
+  assert.equal(await words(page, '#caption-text'), 'r = 28 and r = 99.96, azimuth 30°, elevation 10°');
+  const [one, two] = await boxes(page);
+  const [vw, vh] = await page.evaluate(() => [innerWidth, innerHeight]);
+  assert.ok(one.top === two.top && two.left >= one.right && one.left >= 0 && two.right <= vw && one.bottom <= vh
+    && two.width === one.width && one.width >= Math.min(vw / 2 - 8, vh * 4 / 3 - 1), JSON.stringify([one, two, vw, vh]));
+  await press(page, 'ArrowLeft');
+  await both(page, twin, 99.96, K, TH0, PH0 + 1, 'Left in full screen');
+  await finished(page);
+});
+
+// The left or right 800 x 600 of a 1600 x 600 picture's RGB bytes.
+const half = (rgb, which) => Buffer.concat(Array.from({ length: H },
+  (_, y) => rgb.subarray((y * 2 * W + which * W) * 3, (y * 2 * W + (which + 1) * W) * 3)));
+
+for (const [where, base] of [['over http', http], ['from disk', () => pathToFileURL(`${DIR}/index.html`).href]]) {
+  test(`Save picture in Compare, ${where}: one PNG of both pictures side by side, named and described with both r`, async () => {
+    const page = await open(browser, page2(base(), '99.96'), DESK);
+    const twin = await second(page, '99.96');
+    await press(page, 'ArrowLeft', 3);
+    await both(page, twin, 99.96, K, TH0, PH0 + 3, 'Left x 3');
+    await address(page, `?r=28&r2=99.96&az=33&el=10${START}`);
+    const { name, bytes } = await saved(page), png = decodePng(bytes);
+    assert.equal(name, `lorenz-r28-r99.96-az33-el10-t${SEED}-n0.png`);
+    assert.deepEqual([png.width, png.height], [2 * W, H]);
+    assert.equal(compare(expected(TOOL, 28, K, TH0, PH0 + 3), half(png.rgb, 0)), '', 'the left half');
+    assert.equal(compare(await pixels(page), half(png.rgb, 0)), '', 'the left half against the canvas');
+    assert.equal(compare(expected(TOOL, 99.96, K, TH0, PH0 + 3), half(png.rgb, 1)), '', 'the right half');
+    const texts = pngTexts(bytes);
+    assert.deepEqual(Object.keys(texts), ['Title', 'Description', 'URL']);
+    assert.equal(texts.Title, 'lorenz: r = 28 and r = 99.96, azimuth 33°, elevation 10°');
+    assert.match(texts.Description,
+      /^r = 28, seen from azimuth 33° and elevation 10°\. The orbit never repeats[^]* r = 99\.96, seen from azimuth 33° and elevation 10°\. The orbit closes/);
+    assert.equal(texts.URL, `${base()}?r=28&r2=99.96&az=33&el=10${START}`);
+    await finished(page);
+  });
+}
