@@ -102,3 +102,30 @@ export async function press(page, key, n = 1) {
   for (let i = 0; i < n; i++)
     await page.keyboard.press(key);
 }
+
+// Presses Save picture and returns what it downloads: { name, bytes }. The
+// blob is read where the page makes its address: the page's policy allows
+// it no fetch.
+export async function saved(page) {
+  await page.evaluate(() => {
+    window.saved = null;
+    const blobs = new Map(), made = URL.createObjectURL;
+    URL.createObjectURL = (blob) => {
+      const url = made(blob);
+      blobs.set(url, blob);
+      return url;
+    };
+    HTMLAnchorElement.prototype.click = function () {
+      blobs.get(this.href).arrayBuffer().then((b) => {
+        let s = '';
+        for (const c of new Uint8Array(b))
+          s += String.fromCharCode(c);
+        window.saved = { name: this.download, png: btoa(s) };
+      });
+    };
+  });
+  await page.click('#save');
+  await page.waitForFunction(() => window.saved !== null);
+  const { name, png } = await page.evaluate(() => window.saved);
+  return { name, bytes: Buffer.from(png, 'base64') };
+}

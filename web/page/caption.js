@@ -1,18 +1,27 @@
 // r and the view in a few words: the caption that the picture has in full
 // screen and on paper, with the view's link, which a tap folds away so
 // that it never has to hide the picture; the same words name a saved
-// picture and go with a share.
-import { onShow } from './address.js';
+// picture and go with a share. In a comparison they name both r, the
+// first picture's first.
+import { onShow, viewUrl } from './address.js';
+import { onSecond, secondR } from './compare.js';
+import { view } from './host.js';
 
 const $ = (id) => document.getElementById(id);
 
-export const caption = (v) => `r = ${v.r}, azimuth ${v.az}°, elevation ${v.el}°`;
+export function caption(v) {
+  const r2 = secondR();
+  return `r = ${v.r}${r2 === null ? '' : ` and r = ${r2}`}, azimuth ${v.az}°, elevation ${v.el}°`;
+}
+
+function show(v, url) {
+  $('caption-text').textContent = caption(v);
+  $('caption-link').textContent = url.href;
+}
 
 export function start() {
-  onShow((v, url) => {
-    $('caption-text').textContent = caption(v);
-    $('caption-link').textContent = url.href;
-  });
+  onShow(show);
+  onSecond(() => show(view(), viewUrl(view())));
   $('fold').addEventListener('click', () => {
     const folded = $('caption').classList.toggle('folded');
     $('fold').setAttribute('aria-pressed', String(folded));

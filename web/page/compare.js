@@ -1,25 +1,45 @@
-// Compare: the second picture at r2, from the same view and start, its
-// events held back until its first frame. Its place is kept from the
-// start, but it loads only once the first picture is shown, so that the
-// two do not share the machine on the way to the first. Every key, button
-// and drag of either picture turns both.
-import { viewUrl } from './address.js';
+// Compare: the second picture at r2, from the same view and start, each
+// picture with the r it shows above it. It is this same page in a frame,
+// its own run of the program, its events held back until its first frame;
+// every key, button and drag of either picture turns both. Compare and
+// One picture make, replace and remove it within the page, the address
+// following with an entry of its own, so that Back shows what was shown
+// before; an r that the program would refuse is said in words, and the
+// first picture goes on as it was. Where the address asks for a second
+// picture its place is kept from the start, but it loads only once the
+// first picture is shown, so that the two do not share the machine on the
+// way to the first.
+import { onShow, seed, viewUrl } from './address.js';
 import { pointed } from './comma.js';
+import { description } from './description.js';
+import { news } from './happening.js';
 import { onFirstFrame, post as postHere, view } from './host.js';
 import { SITE, TWIN } from './place.js';
+import { R_WORDS } from './program.js';
+import { refusal } from './r.js';
+import { takenR } from './taken.js';
+
+const SECOND = ' for the second picture';  // which picture a refused r was for
 
 const $ = (id) => document.getElementById(id);
-const params = new URLSearchParams(location.search);
-let twin = null, twinReady = false, twinUrl = null;
-const twinWaiting = [];
+const root = document.documentElement, canvas = $('screen');
+let twin = null, twinReady = false;
+let twinWord = null;        // the second picture's r, as its address gives it
+let twinR = null;           // and as its program takes it
+const twinWaiting = [];     // messages for the second picture before its first frame
+const pictureWanted = [];   // what waits for the second picture's pixels
+const second = news();
 
-function toTwin(kind, code) {
-  if (!twin)
-    return;
+// The r of the second picture, or null where there is one picture; and
+// when it changes: (r or null).
+export const secondR = () => twinR;
+export const onSecond = second.listen;
+
+function toTwin(message) {
   if (twinReady)
-    twin.contentWindow.postMessage(['post', kind, code], SITE);
+    twin.contentWindow.postMessage(message, SITE);
   else
-    twinWaiting.push([kind, code]);
+    twinWaiting.push(message);
 }
 
 // An event for the program, and for the picture beside it; the second
@@ -30,58 +50,208 @@ export function post(kind, code) {
     return;
   }
   postHere(kind, code);
-  toTwin(kind, code);
+  if (twin)
+    toTwin(['post', kind, code]);
+}
+
+// The second picture's pixels as they are once it has taken every event
+// sent to it so far, and what it shows in words: { image, words }, or
+// null where there is none.
+export function secondPicture() {
+  if (!twin)
+    return Promise.resolve(null);
+  return new Promise((answer) => {
+    pictureWanted.push(answer);
+    toTwin(['picture']);
+  });
+}
+
+// The second picture's side: its own pixels and words, for the first.
+function sendPicture() {
+  const image = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+  parent.postMessage(['picture', image, description()], SITE);
 }
 
 function heard(e) {
   if ((SITE !== '*' && e.origin !== SITE) || !Array.isArray(e.data))
     return;
-  const [what, kind, code] = e.data;
-  if (twin && e.source === twin.contentWindow && what === 'ready') {
-    twinReady = true;
-    for (const [k, c] of twinWaiting.splice(0))
-      toTwin(k, c);
-  } else if (twin && e.source === twin.contentWindow && what === 'input') {
-    post(kind, code);
-  } else if (TWIN && e.source === parent && what === 'post') {
-    postHere(kind, code);
+  const [what, ...rest] = e.data;
+  if (twin && e.source === twin.contentWindow) {
+    if (what === 'ready') {
+      twinReady = true;
+      for (const message of twinWaiting.splice(0))
+        toTwin(message);
+    } else if (what === 'input') {
+      post(...rest);
+    } else if (what === 'picture' && pictureWanted.length) {
+      pictureWanted.shift()({ image: rest[0], words: rest[1] });
+    }
+  } else if (TWIN && e.source === parent) {
+    if (what === 'post')
+      postHere(...rest);
+    else if (what === 'picture')
+      sendPicture();
   }
 }
 
-function compareWith(r2) {
+function removeTwin() {
+  if (!twin)
+    return;
+  twin.remove();
+  twin = null;
+  twinReady = false;
+  twinWord = null;
+  twinR = null;
+  twinWaiting.length = 0;
+  for (const answer of pictureWanted.splice(0))
+    answer(null);
+}
+
+// The second picture at r, its address's word for it, from the view and
+// start at: { az, el, t, n }.
+function makeTwin(word, r, at) {
+  removeTwin();
+  const url = new URL(location.href);
+  url.search = new URLSearchParams({ r: word, az: at.az, el: at.el, t: at.t, n: at.n, twin: 1 });
+  const frame = Object.assign(document.createElement('iframe'), { id: 'twin',
+    title: `The orbit at r = ${r}, turned with the one beside it` });
+  twin = frame;
+  twinWord = word;
+  twinR = r;
+  $('twin-r').textContent = `r = ${r}`;
+  $('twin-r').after(frame);
+  root.classList.add('compare');
+  onFirstFrame(() => {
+    if (twin === frame)
+      frame.src = url.href;
+  });
+  second.tell(r);
+}
+
+function onePicture() {
+  if (!twin)
+    return;
+  removeTwin();
+  root.classList.remove('compare');
+  second.tell(null);
+}
+
+// r2 as the address keeps it: the field's text trimmed, a decimal comma
+// a point.
+const addressWord = (text) => pointed(text.trim());
+
+function say(words) {
+  $('compare-note').textContent = words;
+}
+
+// The words for a refused r2, the value named as it was given.
+const refused = (text) => (text.trim() ? refusal(text.trim(), SECOND)
+  : `No r is given${SECOND}: r is accepted from ${R_WORDS.lo} to ${R_WORDS.hi}.`);
+
+// The second picture at r, its address's word for it, from the view and
+// start at, unless it is shown already; the field keeps its r.
+function compared(word, r, at) {
+  say('');
+  if (word !== twinWord)
+    makeTwin(word, r, at);
+  $('r2-now').value = String(r);
+}
+
+// Shows what an address asks for, r2 or none, from the view and start at;
+// a refused r2 stays in the field, to be put right.
+function follow(params, at) {
+  if (!params.has('r2')) {
+    onePicture();
+    say('');
+    return;
+  }
+  const text = params.get('r2'), word = addressWord(text), r = takenR(word);
+  if (r !== null) {
+    compared(word, r, at);
+    return;
+  }
+  onePicture();
+  say(refused(text));
+  $('r2-now').value = text;
+}
+
+// The view and start shown now: { az, el, t, n }.
+function now() {
+  const v = view(), s = seed();
+  return { az: v.az, el: v.el, t: s.t, n: s.n };
+}
+
+// The view's address with r2, after r, or without it.
+function addressWith(word) {
   const url = viewUrl(view());
-  if (r2 === null)
-    url.searchParams.delete('r2');
-  else
-    url.searchParams.set('r2', pointed(r2));
-  location.replace(url);
+  const list = [...url.searchParams].filter(([key]) => key !== 'r2');
+  if (word !== null)
+    list.splice(list.findIndex(([key]) => key === 'r') + 1, 0, ['r2', word]);
+  url.search = new URLSearchParams(list);
+  return url;
+}
+
+function go(word) {
+  const url = addressWith(word);
+  if (url.href === location.href)
+    return;
+  try {
+    history.pushState(null, '', url);
+  } catch (e) {
+    // a page from disk may not change its address; the pictures change all the same
+  }
+}
+
+// Compare with the field's text, or One picture (null).
+function compareWith(text) {
+  if (text === null) {
+    onePicture();
+    say('');
+    go(null);
+    return;
+  }
+  const word = addressWord(text), r = takenR(word);
+  if (r === null) {
+    say(refused(text));
+    return;
+  }
+  compared(word, r, now());
+  go(word);
+}
+
+// Back and Forward: the pictures that the address names, from the view
+// shown now, which the address then follows.
+function returned() {
+  const params = new URLSearchParams(location.search);
+  follow(params, now());
+  try {
+    history.replaceState(history.state, '', addressWith(params.get('r2')));
+  } catch (e) {
+    // as above
+  }
 }
 
 // The second picture's place, kept from the start where the address asks
 // for one, for the view and start that it asks for.
 export function place(asked) {
-  if (!params.has('r2') || TWIN)
-    return;
-  const r2 = pointed(params.get('r2')), url = new URL(location.href);
-  url.search = new URLSearchParams({ r: r2, az: asked.az, el: asked.el, t: asked.t, n: asked.n, twin: 1 });
-  twinUrl = url.href;
-  twin = Object.assign(document.createElement('iframe'), { id: 'twin',
-    title: `The orbit at r = ${r2}, turned with the one beside it` });
-  $('screen').after(twin);
-  document.documentElement.classList.add('compare');
+  if (!TWIN)
+    follow(new URLSearchParams(location.search), asked);
 }
 
 export function start() {
   addEventListener('message', heard);
+  if (TWIN) {
+    onFirstFrame(() => parent.postMessage(['ready'], SITE));
+    return;
+  }
+  onShow((v) => { $('picture-r').textContent = `r = ${v.r}`; });
+  addEventListener('popstate', returned);
   $('compare-set').addEventListener('submit', (e) => {
     e.preventDefault();
     compareWith($('r2-now').value);
   });
-  $('compare-off').addEventListener('click', () => compareWith(null));
-  onFirstFrame(() => {
-    if (TWIN)
-      parent.postMessage(['ready'], SITE);
-    if (twinUrl)
-      twin.src = twinUrl;
+  $('compare-off').addEventListener('click', () => {
+    compareWith(null);
+    $('compare-set').querySelector('[type="submit"]').focus();
   });
 }

@@ -1,9 +1,11 @@
 // The picture as a PNG of the canvas's own pixels, named after the view
-// and saying in words what it shows, with its link. A frame may block
-// downloads without a word to the page, so a framed page says where
-// else to save it.
+// and saying in words what it shows, with its link; in a comparison both
+// pictures side by side in one PNG, the first on the left, each with its
+// own pixels. A frame may block downloads without a word to the page, so
+// a framed page says where else to save it.
 import { seed, viewUrl } from './address.js';
 import { caption } from './caption.js';
+import { secondPicture, secondR } from './compare.js';
 import { description } from './description.js';
 import { view } from './host.js';
 import { FRAMED } from './place.js';
@@ -14,16 +16,36 @@ const LINK_KEPT = 60000;  // ms that the saved picture's address stays good for 
 
 const canvas = document.getElementById('screen');
 
-function save() {
-  const v = view(), link = viewUrl(v).href;
+// The pictures side by side on a canvas of their own.
+function beside(images) {
+  const both = document.createElement('canvas');
+  both.width = images.reduce((w, image) => w + image.width, 0);
+  both.height = Math.max(...images.map((image) => image.height));
+  const ctx = both.getContext('2d');
+  let x = 0;
+  for (const image of images) {
+    ctx.putImageData(image, x, 0);
+    x += image.width;
+  }
+  return both;
+}
+
+async function save() {
+  // What the first picture shows now, and the second once it has taken
+  // every event sent to it until now.
+  const v = view(), link = viewUrl(v).href, title = `lorenz: ${caption(v)}`, r2 = secondR(), words = description();
+  const s = seed();
+  const first = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
   if (FRAMED)
     offerTab('If nothing was saved, this frame does not allow downloads');
-  canvas.toBlob(async (blob) => {
+  const other = await secondPicture();
+  const picture = other ? beside([first, other.image]) : canvas;
+  picture.toBlob(async (blob) => {
     const png = withText(new Uint8Array(await blob.arrayBuffer()),
-      { Title: `lorenz: ${caption(v)}`, Description: description(), URL: link });
-    const a = document.createElement('a'), s = seed();
+      { Title: title, Description: other ? `${words} ${other.words}` : words, URL: link });
+    const a = document.createElement('a');
     a.href = URL.createObjectURL(new Blob([png], { type: 'image/png' }));
-    a.download = `lorenz-r${v.r}-az${v.az}-el${v.el}-t${s.t}-n${s.n}.png`;
+    a.download = `lorenz-r${v.r}${other ? `-r${r2}` : ''}-az${v.az}-el${v.el}-t${s.t}-n${s.n}.png`;
     a.click();
     setTimeout(() => URL.revokeObjectURL(a.href), LINK_KEPT);
   }, 'image/png');

@@ -5,36 +5,14 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { DESKTOP, HELP, SEED, compare, decodePng, draws, expected, idle, open, pixels, pngTexts, state } from '../support.mjs';
 import { BROWSER, TOOL, TH0, PH0, START, REST, PHONE, SIDEWAYS, browser, server, shows, started, finished, words,
-  centre, shown, press } from '../page_support.mjs';
+  centre, shown, press, saved } from '../page_support.mjs';
 
 test('Save picture saves the picture as a PNG of its 800 x 600 pixels, named after the view', async () => {
   const { page, k } = await started(28);
   await press(page, 'ArrowLeft', 3);
   await shows(page, 28, k, TH0, PH0 + 3, 'Left x 3');
-  // The blob is read where the page makes its address: the page's
-  // policy allows it no fetch.
-  await page.evaluate(() => {
-    window.saved = null;
-    const blobs = new Map(), made = URL.createObjectURL;
-    URL.createObjectURL = (blob) => {
-      const url = made(blob);
-      blobs.set(url, blob);
-      return url;
-    };
-    HTMLAnchorElement.prototype.click = function () {
-      blobs.get(this.href).arrayBuffer().then((b) => {
-        let s = '';
-        for (const c of new Uint8Array(b))
-          s += String.fromCharCode(c);
-        window.saved = { name: this.download, png: btoa(s) };
-      });
-    };
-  });
-  await page.click('#save');
-  await page.waitForFunction(() => window.saved !== null);
-  const saved = await page.evaluate(() => window.saved);
-  assert.equal(saved.name, `lorenz-r28-az33-el10-t${SEED}-n0.png`);
-  const bytes = Buffer.from(saved.png, 'base64'), png = decodePng(bytes);
+  const { name, bytes } = await saved(page), png = decodePng(bytes);
+  assert.equal(name, `lorenz-r28-az33-el10-t${SEED}-n0.png`);
   const texts = pngTexts(bytes);
   assert.deepEqual(Object.keys(texts), ['Title', 'Description', 'URL']);
   assert.equal(texts.Title, 'lorenz: r = 28, azimuth 33°, elevation 10°');
