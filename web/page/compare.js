@@ -219,10 +219,12 @@ function compareWith(text) {
   go(word);
 }
 
-// Back and Forward: the pictures that the address names, from the view
-// shown now, which the address then follows.
+// Back and Forward: the pictures that the address names, from its view
+// and start, where the first picture has gone back to (lesson.js): a
+// second picture is made afresh there.
 function returned() {
   const params = new URLSearchParams(location.search);
+  twinWord = null;
   follow(params, now());
   try {
     history.replaceState(history.state, '', addressWith(params.get('r2')));

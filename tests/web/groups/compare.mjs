@@ -167,7 +167,7 @@ async function compareWith(page, text) {
 const mark = (page) => page.evaluate(() => { window.notReloaded = true; });
 const notReloaded = (page) => page.evaluate(() => window.notReloaded === true);
 
-test('Compare in place, from the field: at the view and start shown, the address following; Back, Forward, One picture', async () => {
+test('Compare in place, from the field: at the view and start shown, the address following; Back and Forward to each entry\'s view; One picture', async () => {
   const page = await open(browser, `${http()}?r=28`, DESK);
   const gen = draws(SEED);
   gen.next();
@@ -195,8 +195,8 @@ test('Compare in place, from the field: at the view and start shown, the address
   await address(page, `?r=28&r2=99.96&az=32&el=9&t=${SEED}&n=1`);
   await page.goBack();
   await page.waitForFunction(() => !document.getElementById('twin'));
-  await alone(page, k, TH0 - 1, PH0 + 2, 'Back to one picture');
-  await address(page, `?r=28&az=32&el=9&t=${SEED}&n=1`);
+  await alone(page, k, TH0, PH0 + 2, 'Back to one picture, at the view that its entry keeps');
+  await address(page, `?r=28&az=32&el=10&t=${SEED}&n=1`);
   await page.goForward();
   twin = await second(page, '99.96');
   await both(page, twin, 99.96, k, TH0 - 1, PH0 + 2, 'Forward to 99.96');
