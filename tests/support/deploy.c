@@ -13,6 +13,9 @@
 #include <wchar.h>
 
 enum { LINE_MAX = 32768 };
+/* Wine's CreateProcess fails now and then with an internal error when the
+ * machine is busy, before anything runs; such a start is tried again. */
+enum { STARTS = 5, START_PAUSE_MS = 500 };
 
 static int fail(const wchar_t *what, const wchar_t *name)
 {
@@ -75,7 +78,15 @@ int wmain(int argc, wchar_t **argv)
 	ZeroMemory(&si, sizeof si);
 	si.cb = sizeof si;
 	PROCESS_INFORMATION pi;
-	if (!CreateProcessW(NULL, line, NULL, NULL, FALSE, 0, NULL, NULL, &si, &pi))
+	int started = 0;
+	for (int i = 0; i < STARTS && !started; i++) {
+		started = CreateProcessW(NULL, line, NULL, NULL, FALSE, 0, NULL, NULL, &si, &pi);
+		if (!started && GetLastError() != ERROR_INTERNAL_ERROR)
+			break;
+		if (!started)
+			Sleep(START_PAUSE_MS);
+	}
+	if (!started)
 		return fail(L"cannot start", line);
 	WaitForSingleObject(pi.hProcess, INFINITE);
 	DWORD status = 125;

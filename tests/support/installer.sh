@@ -24,10 +24,6 @@ fresh_prefix() {
 	cp -al "$top/booted" "$WINEPREFIX"
 	local f
 	for f in "$WINEPREFIX"/*.reg; do cp --remove-destination "$top/booted/${f##*/}" "$f"; done
-	# One server and its services for the whole case: Wine's start and
-	# winepath failed now and then when a command came as the server of the
-	# last one was shutting down.
-	wineserver -p
 	c=$WINEPREFIX/drive_c
 	user_home=$(echo "$c"/users/*/AppData/Local | sed 's|/AppData/Local$||')
 	[ -d "$user_home" ] || fail "no user folder in the prefix"
@@ -39,16 +35,31 @@ entry_value() { w reg query "$1\\$KEY" /v "$2" 2>/dev/null | tr -d '\r' | sed -n
 has_entry() { w reg query "$1\\$KEY" >/dev/null 2>&1; }
 run_setup() { w "$@"; }
 
+# Wine's own start (ShellExecuteEx, under cmd's start) fails now and then
+# with an internal error when the machine is busy; the line has then
+# changed nothing (the quiet uninstall says status 2 before it removes
+# anything) and runs again. Its output goes on to standard error.
+WINE_GLITCH='ShellExecuteEx failed: Internal error'
+again_on_glitch() {
+	local try status out=$top/glitch.out
+	for try in 1 2 3; do
+		status=0
+		"$@" 2>"$out" || status=$?
+		grep -qF "$WINE_GLITCH" "$out" && [ $try -lt 3 ] && continue
+		cat "$out" >&2
+		return $status
+	done
+}
 # Runs the entry's QuietUninstallString as a deployment tool does, waiting
 # for it, as it stands or with "cmd" through cmd /c: quiet_uninstall ROOT [cmd]
 quiet_uninstall() {
 	has_entry "$1" || fail "no entry under $1"
-	w "$deploy" reg "$1\\$KEY" QuietUninstallString ${2:-}
+	again_on_glitch w "$deploy" reg "$1\\$KEY" QuietUninstallString ${2:-}
 }
 # Runs a command line whole, as a deployment tool does: deploy LINE [cmd]
 deploy() {
 	printf '%s\n' "$1" >"$c/deploy-line.txt"
-	w "$deploy" file 'C:\deploy-line.txt' ${2:-}
+	again_on_glitch w "$deploy" file 'C:\deploy-line.txt' ${2:-}
 }
 # The installer as Windows names it, for such lines: through drive Z:, which
 # Wine maps onto /. Worked out here, as winepath starts a Wine process that
