@@ -198,6 +198,17 @@ export function expected(tool, r, k, th, ph) {
   return file;
 }
 
+// The orbit that the page should keep, worked out by the native build of
+// the program's own code: { x, y, z }, each NPTS doubles.
+export function expectedOrbit(tool, r, k) {
+  const file = path.join(frameDir(), `orbit-${framesMade++}.bin`);
+  execFileSync(tool, ['orbit', String(r), String(k), file]);
+  const all = new Float64Array(new Uint8Array(readFileSync(file)).buffer);
+  rmSync(file);
+  const n = all.length / 3;
+  return { x: all.subarray(0, n), y: all.subarray(n, 2 * n), z: all.subarray(2 * n) };
+}
+
 // Empty when the page's pixels (RGB bytes, rows from the top) equal want,
 // the expected frame's file (which it removes) or other pixels; else the
 // first differences: the tests' one comparator, the tool picture

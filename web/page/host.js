@@ -57,7 +57,8 @@ export const onFault = fault.listen;
 // Whether the program still takes events.
 export const running = () => !ended;
 
-// The program's r and view angles, { r, az, el }, and its orbit, { x, y, z },
+// The program's r and view angles, { r, az, el }, and its orbit, { x, y, z }
+// and h, the time between two of its points,
 // read where the program keeps them, so that the page never keeps a second
 // copy of the program's state.
 export const view = () => current.readView();

@@ -17,8 +17,8 @@ function say(text) {
 }
 
 // Draws r from the field's text; how, 'push' or 'replace', the history's
-// entry for it. Whether the program took it.
-function setR(text, how) {
+// entry for it, or none (a sweep's steps). Whether the program took it.
+export function draw(text, how) {
   if (!running())
     return false;
   const word = rFrom(text), before = rWord();
@@ -31,7 +31,8 @@ function setR(text, how) {
   }
   say('');
   $('r-now').value = String(view().r);
-  record(how);
+  if (how)
+    record(how);
   return true;
 }
 
@@ -48,7 +49,7 @@ function returned() {
   if (!p.has('r') || !Number.isInteger(az) || !Number.isInteger(el) || !Number.isInteger(n))
     return;
   aim({ az, el, n });
-  setR(p.get('r'), 'replace');
+  draw(p.get('r'), 'replace');
 }
 
 export function start() {
@@ -61,7 +62,7 @@ export function start() {
   });
   $('r-set').addEventListener('submit', (e) => {
     e.preventDefault();
-    setR($('r-now').value, 'push');
+    draw($('r-now').value, 'push');
   });
   // Each step of the slider is drawn at once; a step by key is a value
   // chosen, a drag's first step too, and its later ones move that entry.
@@ -70,7 +71,7 @@ export function start() {
     if (Number(value) === view().r)
       return;
     $('r-now').value = value;
-    setR(value, sliding ? 'replace' : 'push');
+    draw(value, sliding ? 'replace' : 'push');
     sliding = true;
   };
   $('r-slide').addEventListener('input', slide);
@@ -79,6 +80,6 @@ export function start() {
     sliding = false;
   });
   for (const b of document.querySelectorAll('#presets [data-r]'))
-    b.addEventListener('click', () => setR(b.dataset.r, 'push'));
+    b.addEventListener('click', () => draw(b.dataset.r, 'push'));
   addEventListener('popstate', returned);
 }

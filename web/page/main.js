@@ -9,6 +9,7 @@ import * as address from './address.js';
 import * as app from './app.js';
 import * as caption from './caption.js';
 import * as compare from './compare.js';
+import * as data from './data.js';
 import * as description from './description.js';
 import * as drag from './drag.js';
 import * as ending from './ending.js';
@@ -21,6 +22,7 @@ import * as r from './r.js';
 import * as save from './save.js';
 import * as screen from './screen.js';
 import * as share from './share.js';
+import * as sweep from './sweep.js';
 import * as terminal from './terminal.js';
 
 // ms after the first frame at most before the rest starts, where no frame
@@ -40,6 +42,8 @@ function rest(asked) {
   caption.start();
   share.start();
   save.start();
+  data.start();
+  sweep.start();
   limits.start();
   r.start();
   ending.start();

@@ -3,7 +3,6 @@
 // cycle, or never repeats in the stored steps. A screen reader says it of
 // the picture, which it cannot see.
 const B = 8 / 3;        // the equations' b: the fixed points are (±√(b(r−1)), ±√(b(r−1)), r−1)
-const DT = 0.005;       // time of a step
 const SETTLED = 1e-6;   // distance from a fixed point, relative to r, of an orbit that has arrived
 const CLOSER = 10;      // how much nearer the fixed point the end is than the middle, for an orbit spiralling in
 const SAME = 1e-3;      // difference of two highest points of a loop, relative to r, within one cycle's repeat
@@ -33,15 +32,20 @@ function switches(o) {
   return { n, last };
 }
 
-// The highest point of each loop in the second half (z's maxima), with
-// the wing it is on.
-function peaks(o) {
-  const list = [];
-  for (let i = Math.max(1, o.z.length >> 1); i < o.z.length - 1; i++)
+// Where z has a maximum, the highest point of a loop: from the point at
+// from on, each point higher than the one before and not lower than the
+// one after.
+export function maxima(o, from = 1) {
+  const at = [];
+  for (let i = Math.max(1, from); i < o.z.length - 1; i++)
     if (o.z[i] > o.z[i - 1] && o.z[i] >= o.z[i + 1])
-      list.push({ z: o.z[i], wing: o.x[i] < 0 ? -1 : 1 });
-  return list;
+      at.push(i);
+  return at;
 }
+
+// The highest point of each loop in the second half, with the wing it is
+// on.
+const peaks = (o) => maxima(o, o.z.length >> 1).map((i) => ({ z: o.z[i], wing: o.x[i] < 0 ? -1 : 1 }));
 
 // The fewest loops after which the peaks repeat, all through the second
 // half, or 0.
@@ -86,6 +90,6 @@ export function describe(o, r) {
   const list = peaks(o), p = period(list, r, (a, b) => Math.abs(a - b) <= SAME * r);
   if (p)
     return `The orbit closes into a periodic cycle that ${loops(list, p)}, traced over and over.`;
-  const every = sw.n ? `, about every ${(n * DT / sw.n).toFixed(1)} time units` : '';
+  const every = sw.n ? `, about every ${(n * o.h / sw.n).toFixed(1)} time units` : '';
   return `The orbit never repeats in its ${n} stored steps: it is chaotic and switches wings ${sw.n} times${every}.`;
 }

@@ -32,7 +32,7 @@ int glutCreateWindow(const char *title)
 {
 	gl_framebuffer(win_w, win_h);
 	page_window(title, win_w, win_h);
-	page_view(&ith, &iph, &r, xx, yy, zz, NPTS);
+	page_view(&ith, &iph, &r, xx, yy, zz, NPTS, &h);
 	return 1;
 }
 

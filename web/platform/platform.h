@@ -14,10 +14,10 @@ extern "C" {
 void page_show(const uint8_t *rgba, int width, int height);
 // Names the page after the window and sizes its canvas.
 void page_window(const char *title, int width, int height);
-// Where the program keeps its view, r and orbit (n points), for the page
-// to read.
+// Where the program keeps its view, r and orbit (n points, a step of time
+// apart), for the page to read.
 void page_view(const int *elevation, const int *azimuth, const double *r,
-               const double *x, const double *y, const double *z, int n);
+               const double *x, const double *y, const double *z, int n, const double *step);
 // The page's next event, its kind returned and a key's code in *code; with
 // none waiting, a redraw when one is due, else it waits for one.
 int page_next_event(int *code, int redraw_due);

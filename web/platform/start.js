@@ -92,10 +92,10 @@ export function start(host) {
     page_window: (title, width, height) => page.window(new TextDecoder().decode(u8.subarray(title, u8.indexOf(0, title))), width, height),
     // The page reads the view, r and the orbit where the program keeps
     // them, so that it never keeps a second copy of the program's state.
-    page_view: (elevation, azimuth, r, x, y, z, n) => page.view(
+    page_view: (elevation, azimuth, r, x, y, z, n, step) => page.view(
       () => ({ r: f64[r >> 3], az: i32[azimuth >> 2], el: i32[elevation >> 2] }),
       () => ({ x: f64.subarray(x >> 3, (x >> 3) + n), y: f64.subarray(y >> 3, (y >> 3) + n),
-        z: f64.subarray(z >> 3, (z >> 3) + n) })),
+        z: f64.subarray(z >> 3, (z >> 3) + n), h: f64[step >> 3] })),
     page_next_event: waits(([code, redrawDue], wakeUp) => page.nextEvent(redrawDue, (kind, key) => {
       i32[code >> 2] = key;
       wakeUp(kind);

@@ -1,0 +1,134 @@
+// r while you watch and the numbers to take away: a sweep of r, each
+// picture the program's own for its r and none of them a reload, and the
+// orbit's points and the maxima of z saved as CSV, read back to the bits.
+// node groups/motion.mjs, with the environment that page_support.mjs names.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { compare, draws, expected, expectedOrbit, idle, open } from '../support.mjs';
+import { TOOL, browser, server, shows, finished, words, address } from '../page_support.mjs';
+
+const T = 1700000000;
+const LINK = `?r=28&az=50&el=20&t=${T}&n=2`;
+const H = 0.005;  // the program's step of time between two stored points
+
+async function lesson() {
+  const page = await open(browser, `${server.origin}/index.html${LINK}`, { width: 1024, height: 768 });
+  const gen = draws(T);
+  gen.next();
+  gen.next();
+  const k = gen.next().value;
+  await shows(page, 28, k, 20, 50, 'the class\'s link');
+  await page.evaluate(() => { window.sameDocument = true; });
+  return { page, k };
+}
+
+// Keeps each picture that is painted, with the r that the field shows
+// beside it: at the start of every animation frame, the canvas as the
+// last one painted it, if it has changed since.
+const keepPainted = (page) => page.evaluate(() => {
+  window.painted = [];
+  const canvas = document.getElementById('screen'), put = CanvasRenderingContext2D.prototype.putImageData;
+  let changed = false;
+  CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+    changed = true;
+    return put.apply(this, args);
+  };
+  const look = () => {
+    if (changed) {
+      changed = false;
+      const d = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      let s = '';
+      for (let i = 0; i < d.length; i += 4)
+        s += String.fromCharCode(d[i], d[i + 1], d[i + 2]);
+      window.painted.push({ r: document.getElementById('r-now').value, rgb: btoa(s) });
+    }
+    requestAnimationFrame(look);
+  };
+  requestAnimationFrame(look);
+});
+
+test('a sweep draws each r in turn, each picture the program\'s own; the address then holds the last', async () => {
+  const { page, k } = await lesson();
+  await keepPainted(page);
+  await page.$eval('#sweep-from', (f) => { f.value = '149,5'; });
+  await page.click('#sweep');
+  await page.waitForFunction(() => document.getElementById('sweep').getAttribute('aria-pressed') === 'false');
+  await idle(page);
+  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+  const painted = await page.evaluate(() => window.painted);
+  assert.deepEqual([...new Set(painted.map((p) => p.r))], ['149.5', '149.75', '150', '150.01']);
+  for (const p of painted)
+    assert.equal(compare(expected(TOOL, Number(p.r), k, 20, 50), Buffer.from(p.rgb, 'base64')), '', `r = ${p.r}`);
+  await address(page, `?r=150.01&az=50&el=20&t=${T}&n=2`);
+  assert.equal(await page.evaluate(() => window.sameDocument), true);
+  await finished(page);
+});
+
+test('a sweep down, stopped when asked: the address holds the r shown', async () => {
+  const { page, k } = await lesson();
+  await page.$eval('#sweep-from', (f) => { f.value = '150'; });
+  await page.$eval('#sweep-to', (f) => { f.value = '20'; });
+  await page.click('#sweep');
+  await page.waitForFunction(() => Number(document.getElementById('r-now').value) <= 149);
+  await page.click('#sweep');
+  await idle(page);
+  const r = Number(await page.$eval('#r-now', (f) => f.value));
+  assert.ok(r < 149 && r > 20, String(r));
+  await shows(page, r, k, 20, 50, `stopped at ${r}`);
+  await address(page, `?r=${r}&az=50&el=20&t=${T}&n=2`);
+  await finished(page);
+});
+
+test('a sweep to an r that the program refuses is said, and nothing moves', async () => {
+  const { page, k } = await lesson();
+  await page.$eval('#sweep-to', (f) => { f.value = '200'; });
+  await page.click('#sweep');
+  assert.equal(await words(page, '#sweep-note'), 'r = 200 is refused for the sweep: r is accepted from 19.99 to 150.01.');
+  await shows(page, 28, k, 20, 50, 'the picture kept');
+  await address(page, LINK);
+  await finished(page);
+});
+
+// The files that Save data gives: { name: text }.
+async function savedData(page) {
+  await page.evaluate(() => {
+    window.files = {};
+    const blobs = new Map(), made = URL.createObjectURL;
+    URL.createObjectURL = (blob) => {
+      const url = made(blob);
+      blobs.set(url, blob);
+      return url;
+    };
+    HTMLAnchorElement.prototype.click = function () {
+      const name = this.download;
+      blobs.get(this.href).text().then((text) => { window.files[name] = text; });
+    };
+  });
+  await page.click('#save-data');
+  await page.waitForFunction(() => Object.keys(window.files).length === 2);
+  return page.evaluate(() => window.files);
+}
+
+test('Save data: the orbit and the maxima of z as CSV, each number read back to the program\'s bits', async () => {
+  const { page, k } = await lesson();
+  const files = await savedData(page);
+  const name = `lorenz-r28-t${T}-n2`;
+  assert.deepEqual(Object.keys(files).sort(), [`${name}-maxima.csv`, `${name}-orbit.csv`]);
+  const want = expectedOrbit(TOOL, 28, k), n = want.x.length;
+  const rows = files[`${name}-orbit.csv`].split('\n');
+  assert.deepEqual([rows[0], rows.length, rows[n + 1]], ['t,x,y,z', n + 2, '']);
+  for (let i = 0; i < n; i++) {
+    const [t, x, y, z] = rows[i + 1].split(',').map(Number);
+    assert.ok(Object.is(t, i * H) && Object.is(x, want.x[i]) && Object.is(y, want.y[i]) && Object.is(z, want.z[i]),
+      `point ${i}: ${rows[i + 1]}`);
+  }
+  // The maxima: every point higher than the one before and not lower than
+  // the one after, at its time.
+  const maxima = ['t,z'];
+  for (let i = 1; i < n - 1; i++)
+    if (want.z[i] > want.z[i - 1] && want.z[i] >= want.z[i + 1])
+      maxima.push(`${i * H},${want.z[i]}`);
+  assert.ok(maxima.length > 100, `${maxima.length - 1} maxima`);
+  assert.equal(files[`${name}-maxima.csv`], `${maxima.join('\n')}\n`);
+  await finished(page);
+});

@@ -1,0 +1,40 @@
+// The numbers to take away: the orbit's points (time, x, y, z) and the
+// maxima of z (time, z), each a CSV file named with r, t and n. Each double
+// is written as JavaScript writes a number, the shortest text that reads
+// back to the same bits.
+import { seed } from './address.js';
+import { orbit, view } from './host.js';
+import { maxima } from './orbit.js';
+
+const LINK_KEPT = 60000;  // ms that a saved file's address stays good for its download
+
+// The orbit's points as CSV; t counts from the first stored point.
+export function orbitCsv(o) {
+  const rows = ['t,x,y,z'];
+  for (let i = 0; i < o.x.length; i++)
+    rows.push(`${i * o.h},${o.x[i]},${o.y[i]},${o.z[i]}`);
+  return `${rows.join('\n')}\n`;
+}
+
+// The maxima of z as CSV, each at its time.
+export function maximaCsv(o) {
+  return `${['t,z', ...maxima(o).map((i) => `${i * o.h},${o.z[i]}`)].join('\n')}\n`;
+}
+
+function download(text, name) {
+  const a = document.createElement('a');
+  a.href = URL.createObjectURL(new Blob([text], { type: 'text/csv' }));
+  a.download = name;
+  a.click();
+  setTimeout(() => URL.revokeObjectURL(a.href), LINK_KEPT);
+}
+
+function save() {
+  const o = orbit(), s = seed(), name = `lorenz-r${view().r}-t${s.t}-n${s.n}`;
+  download(orbitCsv(o), `${name}-orbit.csv`);
+  download(maximaCsv(o), `${name}-maxima.csv`);
+}
+
+export function start() {
+  document.getElementById('save-data').addEventListener('click', save);
+}
