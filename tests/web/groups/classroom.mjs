@@ -165,7 +165,8 @@ test('the picture in place: a new r keeps the scroll of the page', async () => {
   await page.evaluate(() => document.getElementById('presets').scrollIntoView());
   const y = await page.evaluate(() => scrollY);
   assert.ok(y > 0);
-  await page.click('#presets [data-r="24.74"]');
+  // Pressed where it is, as a hand presses it, with no scroll of the test's own.
+  await page.$eval('#presets [data-r="24.74"]', (b) => b.click());
   await shows(page, 24.74, k, 20, 50, 'the preset 24.74');
   assert.deepEqual([await page.evaluate(() => scrollY), await sameDocument(page)], [y, true]);
   assert.equal(compare(expected(TOOL, 24.74, k, 20, 50), await pixels(page)), '');
