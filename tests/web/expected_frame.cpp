@@ -1,6 +1,7 @@
 // The frame the page should show, rendered in memory through the GL
-// stand-ins, as a PPM file: expected_frame R K TH PH OUT.ppm, K the draw
-// that chose the orbit's start; or the orbit itself, its x, then y, then z
+// stand-ins, as a PPM file: expected_frame R K TH PH OUT.ppm [LAST], K the
+// draw that chose the orbit's start, LAST the orbit's last point drawn
+// (all of it unless given); or the orbit itself, its x, then y, then z
 // as the machine's doubles: expected_frame orbit R K OUT.bin.
 #include <cstdio>
 #include <cstdlib>
@@ -29,14 +30,14 @@ int main(int argc, char **argv)
 		run_orbit(atoi(argv[3]));
 		return write_orbit(argv[4]);
 	}
-	if (argc != 6) {
-		fprintf(stderr, "usage: expected_frame r k th ph out.ppm | orbit r k out.bin\n");
+	if (argc != 6 && argc != 7) {
+		fprintf(stderr, "usage: expected_frame r k th ph out.ppm [last] | orbit r k out.bin\n");
 		return 2;
 	}
 	double rv = atof(argv[1]);
 	r = rv;
 	run_orbit(atoi(argv[2]));
-	if (!write_ppm(argv[5], expected(rv, atoi(argv[3]), atoi(argv[4]), CW, CH))) {
+	if (!write_ppm(argv[5], expected(rv, atoi(argv[3]), atoi(argv[4]), CW, CH, argc == 7 ? atoi(argv[6]) : -1))) {
 		fprintf(stderr, "expected_frame: cannot write %s\n", argv[5]);
 		return 1;
 	}

@@ -191,10 +191,11 @@ function frameDir() {
 let framesMade = 0;
 
 // The frame that the page should show, rendered in memory by the native
-// build of the program's own code: the PPM file it wrote.
-export function expected(tool, r, k, th, ph) {
+// build of the program's own code, the orbit up to its point last when
+// given: the PPM file it wrote.
+export function expected(tool, r, k, th, ph, last = -1) {
   const file = path.join(frameDir(), `want-${framesMade++}.ppm`);
-  execFileSync(tool, [String(r), String(k), String(th), String(ph), file]);
+  execFileSync(tool, [String(r), String(k), String(th), String(ph), file, String(last)]);
   return file;
 }
 

@@ -33,6 +33,7 @@ function newRun() {
     reader: null,     // the program's wait for its standard input
     readView: null,   // reads the program's r and angles from its memory
     readOrbit: null,  // reads the orbit that the program keeps
+    orbitCalls: null, // draws the orbit up to a point, and finds a point on the canvas
     frames: 0,
     out: '',          // what it wrote before it had a window, while another runs
   };
@@ -94,6 +95,20 @@ export function post(kind, code) {
     keyAt = performance.now();
   deliverWaiting();
 }
+
+// The orbit drawn in time order: the frame drawn again with the orbit up
+// to its point last only (all of it for -1), the axes and letters whole.
+export function drawTo(last) {
+  if (ended)
+    return;
+  current.orbitCalls.drawTo(last);
+  current.events.push([EV_REDRAW, 0]);
+  state.idle = false;
+  deliverWaiting();
+}
+
+// Where the orbit's point k lies on the canvas now, [column, row].
+export const pointAt = (k) => current.orbitCalls.pointAt(k);
 
 // An event that the program takes at its next wait, before any of the
 // person's: the page's own way to a view, from within a frame.
@@ -172,6 +187,9 @@ function pageOf(me) {
     view(r, o) {
       me.readView = r;
       me.readOrbit = o;
+    },
+    orbit(calls) {
+      me.orbitCalls = calls;
     },
     nextEvent(redrawDue, deliver) {
       if (isCurrent())

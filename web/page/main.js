@@ -18,6 +18,7 @@ import * as host from './host.js';
 import * as keys from './keys.js';
 import * as lesson from './lesson.js';
 import * as limits from './limits.js';
+import * as play from './play.js';
 import * as r from './r.js';
 import * as save from './save.js';
 import * as screen from './screen.js';
@@ -44,6 +45,7 @@ function rest(asked) {
   save.start();
   data.start();
   sweep.start();
+  play.start();
   limits.start();
   r.start();
   ending.start();

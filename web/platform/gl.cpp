@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+#include <emscripten/emscripten.h>
+
 #include "platform.h"
 
 // A pixel is one little-endian word, so that its bytes in memory are the
@@ -21,6 +23,15 @@ static int vp_x, vp_y, vp_w, vp_h;     // the viewport, y from the bottom
 static double sx = 1, tx = 0, sy = 1, ty = 0;  // the model-view matrix: axis-aligned
 static int point_px = 1;               // point size, whole pixels
 static bool in_points;
+
+// The orbit drawn in time order, as the page plays it: only its segments up
+// to the point orbit_last are drawn (all of them while it is negative). The
+// orbit's colours are the only opaque ones that the program sets, one for
+// each point from the first, before the segment that ends there; the axes
+// and letters, drawn before it, set theirs clear.
+static int orbit_last = -1;
+static int orbit_colours;  // the orbit's colours set since the image was cleared
+static bool past_last;     // the segments being drawn lie past orbit_last
 
 void gl_framebuffer(int width, int height)
 {
@@ -46,6 +57,13 @@ void glClear(GLbitfield mask)
 	if (!(mask & GL_COLOR_BUFFER_BIT))
 		return;
 	std::fill(fb.begin(), fb.end(), clear_px);
+	orbit_colours = 0;
+	past_last = false;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void page_orbit_last(int last)
+{
+	orbit_last = last;
 }
 
 void glViewport(GLint x, GLint y, GLsizei w, GLsizei h)
@@ -74,9 +92,12 @@ void glOrtho(GLdouble l, GLdouble r, GLdouble b, GLdouble t, GLdouble, GLdouble)
 	sy *= oy;
 }
 
-void glColor4f(GLfloat r, GLfloat g, GLfloat b, GLfloat)
+void glColor4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a)
 {
 	cur_px = pixel(r, g, b);
+	past_last = a == 1.0f && orbit_last >= 0 && orbit_colours > orbit_last;
+	if (a == 1.0f)
+		orbit_colours++;
 }
 
 void glPointSize(GLfloat size)
@@ -106,7 +127,7 @@ static void plot(int col, int row_up)
 void glVertex2i(GLint x, GLint y)
 {
 	double nx = sx * x + tx, ny = sy * y + ty;
-	if (!in_points || nx < -1 || nx > 1 || ny < -1 || ny > 1)
+	if (!in_points || past_last || nx < -1 || nx > 1 || ny < -1 || ny > 1)
 		return;
 	double wx = vp_x + (nx + 1) * vp_w / 2, wy = vp_y + (ny + 1) * vp_h / 2;
 	int c0 = (int)std::floor(wx - (point_px - 1) / 2.0), r0 = (int)std::floor(wy - (point_px - 1) / 2.0);

@@ -4,6 +4,7 @@
 // does on the desktop: first the reshape, then a redraw; keys one at a
 // time; redisplay requests made before a redraw give one redraw.
 #include <GL/freeglut.h>
+#include <emscripten/emscripten.h>
 
 #include "model.h"
 #include "platform.h"
@@ -34,6 +35,13 @@ int glutCreateWindow(const char *title)
 	page_window(title, win_w, win_h);
 	page_view(&ith, &iph, &r, xx, yy, zz, NPTS, &h);
 	return 1;
+}
+
+// Where the orbit's point k lies on the canvas at the view of the last
+// frame, by the program's own projection: the page's marker while it plays.
+extern "C" EMSCRIPTEN_KEEPALIVE void page_orbit_point(int k, int *col, int *row)
+{
+	proj(xx[k], yy[k], zz[k], *col, *row);
 }
 
 void glutDisplayFunc(void (*func)()) { display_cb = func; }

@@ -23,6 +23,13 @@ void page_view(const int *elevation, const int *azimuth, const double *r,
 int page_next_event(int *code, int redraw_due);
 }
 
+// The page's calls: the orbit drawn up to its point last only (all of it
+// while last is negative), and where its point k lies on the canvas.
+extern "C" {
+void page_orbit_last(int last);
+void page_orbit_point(int k, int *col, int *row);
+}
+
 enum PageEvent { EV_REDRAW = 0, EV_KEY = 1, EV_SPECIAL = 2 };
 
 #endif

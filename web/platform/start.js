@@ -174,7 +174,17 @@ export function start(host) {
   u8 = new Uint8Array(wasm.memory.buffer);
   i32 = new Int32Array(wasm.memory.buffer);
   f64 = new Float64Array(wasm.memory.buffer);
-  saved = wasm.malloc(SAVED_STACK);
+  // One allocation, before the program runs: the saved stack, then two
+  // words for a point's column and row, as the program projects it.
+  saved = wasm.malloc(SAVED_STACK + 8);
+  const point = saved + SAVED_STACK;
+  page.orbit({
+    drawTo: (last) => wasm.page_orbit_last(last),
+    pointAt: (k) => {
+      wasm.page_orbit_point(k, point, point + 4);
+      return [i32[point >> 2], i32[(point >> 2) + 1]];
+    },
+  });
   host.onRuntimeInitialized();
   if (host.noInitialRun)
     return;

@@ -1,11 +1,13 @@
-// r while you watch and the numbers to take away: a sweep of r, each
-// picture the program's own for its r and none of them a reload, and the
-// orbit's points and the maxima of z saved as CSV, read back to the bits.
+// The orbit in motion and the numbers to take away: the orbit played in
+// time order, each frame the program's own up to the marker's point; a
+// sweep of r, each picture the program's own for its r and none of them a
+// reload; the orbit's points and the maxima of z saved as CSV, read back
+// to the bits.
 // node groups/motion.mjs, with the environment that page_support.mjs names.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { compare, draws, expected, expectedOrbit, idle, open } from '../support.mjs';
-import { TOOL, browser, server, shows, finished, words, address } from '../page_support.mjs';
+import { compare, draws, expected, expectedOrbit, idle, open, pixels, state } from '../support.mjs';
+import { BROWSER, TOOL, browser, server, shows, finished, words, address, press } from '../page_support.mjs';
 
 const T = 1700000000;
 const LINK = `?r=28&az=50&el=20&t=${T}&n=2`;
@@ -132,3 +134,58 @@ test('Save data: the orbit and the maxima of z as CSV, each number read back to 
   assert.equal(files[`${name}-maxima.csv`], `${maxima.join('\n')}\n`);
   await finished(page);
 });
+
+// The scrubber moved to the orbit's point at, as a hand moves it.
+const scrub = (page, at) => page.$eval('#play-at', (s, v) => {
+  s.value = String(v);
+  s.dispatchEvent(new Event('input', { bubbles: true }));
+}, at);
+
+// The marker's centre and the picture's box, in the page's pixels.
+const marker = (page) => page.evaluate(() => {
+  const m = document.getElementById('marker'), c = document.getElementById('screen').getBoundingClientRect();
+  if (m.hidden)
+    return null;
+  const b = m.getBoundingClientRect();
+  return { x: b.left + b.width / 2, y: b.top + b.height / 2, box: [c.left, c.top, c.right, c.bottom] };
+});
+
+test('Play: at three points of the orbit and at its end, each frame the program\'s own up to the marker\'s point', async () => {
+  const { page, k } = await lesson();
+  for (const at of [1, 12000, 29000]) {
+    await scrub(page, at);
+    await idle(page);
+    assert.equal(compare(expected(TOOL, 28, k, 20, 50, at), await pixels(page)), '', `up to point ${at}`);
+    assert.equal(await words(page, '#play-time'), `t = ${(at * H).toFixed(2)}`);
+    const m = await marker(page);
+    assert.ok(m && m.x >= m.box[0] && m.x <= m.box[2] && m.y >= m.box[1] && m.y <= m.box[3], JSON.stringify(m));
+  }
+  // The view turns while the orbit is cut short.
+  await page.focus('#screen');
+  await press(page, 'ArrowLeft');
+  await idle(page);
+  assert.equal(compare(expected(TOOL, 28, k, 20, 51, 29000), await pixels(page)), '', 'turned at point 29000');
+  await page.select('#play-speed', '50');
+  await page.click('#play');
+  assert.equal(await page.$eval('#play', (b) => b.getAttribute('aria-pressed')), 'true');
+  await page.waitForFunction(() => document.getElementById('play').getAttribute('aria-pressed') === 'false',
+    { timeout: 20000 });
+  await shows(page, 28, k, 20, 51, 'the end: the program\'s whole frame');
+  assert.equal(await marker(page), null);
+  assert.equal(await words(page, '#play-time'), `t = ${(29999 * H).toFixed(2)}`);
+  await finished(page);
+});
+
+// Asked for through the browser's protocol, which Chromium has.
+if (BROWSER === 'chromium') {
+  test('with reduced motion asked for, nothing moves at load', async () => {
+    const page = await open(browser, `${server.origin}/index.html?r=28`, { width: 1024, height: 768 }, (p) =>
+      p.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]));
+    await idle(page);
+    await new Promise((done) => setTimeout(done, 1000));
+    assert.deepEqual([(await state(page)).frames, await page.$eval('#play', (b) => b.getAttribute('aria-pressed'))],
+      [1, 'false']);
+    assert.equal(await marker(page), null);
+    await finished(page);
+  });
+}

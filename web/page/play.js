@@ -1,0 +1,98 @@
+// Play: the orbit drawn in time order, the picture growing along it with a
+// marker over the newest point, from one time unit a second to the whole
+// orbit in a few seconds; a scrubber over its 150 time units. Every frame
+// is the program's own with the orbit drawn up to the marker's point, and
+// the last is the program's whole frame. The view turns while it plays.
+// Nothing moves until asked.
+import { drawTo, onFirstFrame, onFrame, onOpened, orbit, pointAt } from './host.js';
+
+const $ = (id) => document.getElementById(id);
+let last = -1;        // the orbit's last point drawn; -1 for all of it
+let playing = false;
+let before = 0;       // the animation frame's time when the last step was drawn, ms
+let carried = 0;      // the part of a point that the last step did not reach
+
+const points = () => orbit().x.length;
+
+function say() {
+  const o = orbit(), at = last < 0 ? points() - 1 : last;
+  $('play-at').value = String(at);
+  $('play-time').textContent = `t = ${(at * o.h).toFixed(2)}`;
+}
+
+// The marker over the picture at the newest point, where the program
+// projects it; none for the whole orbit.
+function mark() {
+  const marker = $('marker');
+  if (last < 0) {
+    marker.hidden = true;
+    return;
+  }
+  const [col, row] = pointAt(last), canvas = $('screen');
+  const box = canvas.getBoundingClientRect(), scale = box.width / canvas.width;
+  marker.style.left = `${canvas.offsetLeft + (col + 0.5) * scale}px`;
+  marker.style.top = `${canvas.offsetTop + (row + 0.5) * scale}px`;
+  marker.hidden = false;
+}
+
+function show(at) {
+  last = at >= points() - 1 ? -1 : at;
+  drawTo(last);
+  say();
+}
+
+function setPlaying(on) {
+  playing = on;
+  $('play').setAttribute('aria-pressed', String(on));
+  $('play').textContent = on ? 'Pause' : 'Play';
+}
+
+function step(now) {
+  if (!playing)
+    return;
+  const speed = Number($('play-speed').value) / orbit().h;  // points a second
+  const went = speed * (now - before) / 1000 + carried;
+  before = now;
+  carried = went % 1;
+  const at = Math.min(points() - 1, (last < 0 ? 0 : last) + Math.floor(went));
+  show(at);
+  if (last < 0) {
+    setPlaying(false);
+    return;
+  }
+  requestAnimationFrame(step);
+}
+
+function play() {
+  if (playing) {
+    setPlaying(false);
+    return;
+  }
+  if (last < 0)
+    show(0);
+  setPlaying(true);
+  carried = 0;
+  requestAnimationFrame((now) => {
+    before = now;
+    requestAnimationFrame(step);
+  });
+}
+
+export function start() {
+  onFirstFrame(() => {
+    $('play-at').max = String(points() - 1);
+    say();
+  });
+  $('play').addEventListener('click', play);
+  $('play-at').addEventListener('input', () => {
+    setPlaying(false);
+    show(Number($('play-at').value));
+  });
+  onFrame(mark);
+  // A new run draws its whole orbit.
+  onOpened(() => {
+    setPlaying(false);
+    last = -1;
+    say();
+  });
+}
