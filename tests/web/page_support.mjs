@@ -103,12 +103,12 @@ export async function press(page, key, n = 1) {
     await page.keyboard.press(key);
 }
 
-// Presses Save picture and returns what it downloads: { name, bytes }. The
-// blob is read where the page makes its address: the page's policy allows
-// it no fetch.
-export async function saved(page) {
+// Presses the button and returns the count files that it downloads, each
+// { name, bytes }. A blob is read where the page makes its address: the
+// page's policy allows it no fetch.
+export async function downloads(page, button, count) {
   await page.evaluate(() => {
-    window.saved = null;
+    window.saved = [];
     const blobs = new Map(), made = URL.createObjectURL;
     URL.createObjectURL = (blob) => {
       const url = made(blob);
@@ -116,16 +116,37 @@ export async function saved(page) {
       return url;
     };
     HTMLAnchorElement.prototype.click = function () {
+      const name = this.download;
       blobs.get(this.href).arrayBuffer().then((b) => {
         let s = '';
         for (const c of new Uint8Array(b))
           s += String.fromCharCode(c);
-        window.saved = { name: this.download, png: btoa(s) };
+        window.saved.push({ name, base64: btoa(s) });
       });
     };
   });
-  await page.click('#save');
-  await page.waitForFunction(() => window.saved !== null);
-  const { name, png } = await page.evaluate(() => window.saved);
-  return { name, bytes: Buffer.from(png, 'base64') };
+  await page.click(button);
+  await page.waitForFunction((n) => window.saved.length === n, {}, count);
+  return (await page.evaluate(() => window.saved)).map(({ name, base64 }) => ({ name, bytes: Buffer.from(base64, 'base64') }));
+}
+
+// Presses Save picture and returns what it downloads: { name, bytes }.
+export const saved = async (page) => (await downloads(page, '#save', 1))[0];
+
+// The class's link, a lesson's view and start: its second, and the link.
+export const CLASS_T = 1700000000;
+export const CLASS_LINK = `?r=28&az=50&el=20&t=${CLASS_T}&n=2`;
+export const PROJECTOR = { width: 1024, height: 768 };
+
+// The class's link opened, its picture checked and the page marked, so
+// that a reload would show: the page and the k drawn.
+export async function classLink(viewport = PROJECTOR) {
+  const page = await open(browser, `${server.origin}/index.html${CLASS_LINK}`, viewport);
+  const gen = draws(CLASS_T);
+  gen.next();
+  gen.next();
+  const k = gen.next().value;
+  await shows(page, 28, k, 20, 50, 'the class\'s link');
+  await page.evaluate(() => { window.sameDocument = true; });
+  return { page, k };
 }

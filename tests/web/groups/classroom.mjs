@@ -4,25 +4,11 @@
 // node groups/classroom.mjs, with the environment that page_support.mjs names.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { PIXELS_JS, compare, draws, expected, idle, open, pixels, serve, state } from '../support.mjs';
-import { DIR, TOOL, TH0, PH0, browser, server, shows, finished, words, address, press } from '../page_support.mjs';
+import { compare, draws, expected, idle, open, pixels, serve, state } from '../support.mjs';
+import { CLASS_LINK, CLASS_T, DIR, PROJECTOR, TOOL, TH0, PH0, browser, classLink, server, shows, finished, words, address,
+  press } from '../page_support.mjs';
 
-const T = 1700000000;  // the start second of the class's link
-const LINK = `?r=28&az=50&el=20&t=${T}&n=2`;
-const PROJECTOR = { width: 1024, height: 768 };
-
-// The class's link opened, its picture checked: the page, the k drawn and
-// the generator's later draws.
-async function lesson(viewport = PROJECTOR) {
-  const page = await open(browser, `${server.origin}/index.html${LINK}`, viewport);
-  const gen = draws(T);
-  gen.next();
-  gen.next();
-  const k = gen.next().value;
-  await shows(page, 28, k, 20, 50, 'the class\'s link');
-  await page.evaluate(() => { window.sameDocument = true; });
-  return { page, gen, k };
-}
+const T = CLASS_T, LINK = CLASS_LINK, lesson = classLink;
 
 // The page was never loaded again: its scroll, focus and state are kept.
 const sameDocument = (page) => page.evaluate(() => window.sameDocument === true);

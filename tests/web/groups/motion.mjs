@@ -6,23 +6,12 @@
 // node groups/motion.mjs, with the environment that page_support.mjs names.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { compare, draws, expected, expectedOrbit, idle, open, pixels, state } from '../support.mjs';
-import { BROWSER, TOOL, browser, server, shows, finished, words, address, press } from '../page_support.mjs';
+import { compare, expected, expectedOrbit, idle, open, pixels, state } from '../support.mjs';
+import { BROWSER, CLASS_LINK, CLASS_T, TOOL, browser, classLink, downloads, server, shows, finished, words, address,
+  press } from '../page_support.mjs';
 
-const T = 1700000000;
-const LINK = `?r=28&az=50&el=20&t=${T}&n=2`;
+const T = CLASS_T, LINK = CLASS_LINK, lesson = classLink;
 const H = 0.005;  // the program's step of time between two stored points
-
-async function lesson() {
-  const page = await open(browser, `${server.origin}/index.html${LINK}`, { width: 1024, height: 768 });
-  const gen = draws(T);
-  gen.next();
-  gen.next();
-  const k = gen.next().value;
-  await shows(page, 28, k, 20, 50, 'the class\'s link');
-  await page.evaluate(() => { window.sameDocument = true; });
-  return { page, k };
-}
 
 // Keeps each picture that is painted, with the r that the field shows
 // beside it: at the start of every animation frame, the canvas as the
@@ -92,24 +81,8 @@ test('a sweep to an r that the program refuses is said, and nothing moves', asyn
 });
 
 // The files that Save data gives: { name: text }.
-async function savedData(page) {
-  await page.evaluate(() => {
-    window.files = {};
-    const blobs = new Map(), made = URL.createObjectURL;
-    URL.createObjectURL = (blob) => {
-      const url = made(blob);
-      blobs.set(url, blob);
-      return url;
-    };
-    HTMLAnchorElement.prototype.click = function () {
-      const name = this.download;
-      blobs.get(this.href).text().then((text) => { window.files[name] = text; });
-    };
-  });
-  await page.click('#save-data');
-  await page.waitForFunction(() => Object.keys(window.files).length === 2);
-  return page.evaluate(() => window.files);
-}
+const savedData = async (page) =>
+  Object.fromEntries((await downloads(page, '#save-data', 2)).map(({ name, bytes }) => [name, bytes.toString('utf8')]));
 
 test('Save data: the orbit and the maxima of z as CSV, each number read back to the program\'s bits', async () => {
   const { page, k } = await lesson();
