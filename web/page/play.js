@@ -41,7 +41,22 @@ function show(at) {
   say();
 }
 
+// Said when a play stops and when the scrubber is let go, not at every
+// step: where the newest point is in time and on which wing.
+function tell() {
+  const o = orbit();
+  if (last < 0) {
+    $('play-said').textContent = `The whole orbit is drawn: ${(points() * o.h).toFixed(0)} time units.`;
+    return;
+  }
+  const wing = o.x[last] < 0 ? 'negative' : 'positive';
+  $('play-said').textContent =
+    `The orbit is drawn up to t = ${(last * o.h).toFixed(2)}; its newest point is on the wing where x is ${wing}.`;
+}
+
 function setPlaying(on) {
+  if (playing && !on)
+    tell();
   playing = on;
   $('play').setAttribute('aria-pressed', String(on));
   $('play').textContent = on ? 'Pause' : 'Play';
@@ -88,11 +103,14 @@ export function start() {
     setPlaying(false);
     show(Number($('play-at').value));
   });
+  $('play-at').addEventListener('change', tell);
   onFrame(mark);
   // A new run draws its whole orbit.
   onOpened(() => {
+    playing = false;
     setPlaying(false);
     last = -1;
     say();
+    $('play-said').textContent = '';
   });
 }

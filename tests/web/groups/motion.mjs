@@ -108,10 +108,11 @@ test('Save data: the orbit and the maxima of z as CSV, each number read back to 
   await finished(page);
 });
 
-// The scrubber moved to the orbit's point at, as a hand moves it.
+// The scrubber moved to the orbit's point at and let go, as a hand moves it.
 const scrub = (page, at) => page.$eval('#play-at', (s, v) => {
   s.value = String(v);
   s.dispatchEvent(new Event('input', { bubbles: true }));
+  s.dispatchEvent(new Event('change', { bubbles: true }));
 }, at);
 
 // The marker's centre and the picture's box, in the page's pixels.
@@ -125,11 +126,14 @@ const marker = (page) => page.evaluate(() => {
 
 test('Play: at three points of the orbit and at its end, each frame the program\'s own up to the marker\'s point', async () => {
   const { page, k } = await lesson();
+  const o = expectedOrbit(TOOL, 28, k);
   for (const at of [1, 12000, 29000]) {
     await scrub(page, at);
     await idle(page);
     assert.equal(compare(expected(TOOL, 28, k, 20, 50, at), await pixels(page)), '', `up to point ${at}`);
     assert.equal(await words(page, '#play-time'), `t = ${(at * H).toFixed(2)}`);
+    assert.equal(await words(page, '#play-said'), `The orbit is drawn up to t = ${(at * H).toFixed(2)}; its newest ` +
+      `point is on the wing where x is ${o.x[at] < 0 ? 'negative' : 'positive'}.`);
     const m = await marker(page);
     assert.ok(m && m.x >= m.box[0] && m.x <= m.box[2] && m.y >= m.box[1] && m.y <= m.box[3], JSON.stringify(m));
   }
@@ -146,6 +150,7 @@ test('Play: at three points of the orbit and at its end, each frame the program\
   await shows(page, 28, k, 20, 51, 'the end: the program\'s whole frame');
   assert.equal(await marker(page), null);
   assert.equal(await words(page, '#play-time'), `t = ${(29999 * H).toFixed(2)}`);
+  assert.equal(await words(page, '#play-said'), 'The whole orbit is drawn: 150 time units.');
   await finished(page);
 });
 
