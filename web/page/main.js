@@ -19,6 +19,7 @@ import * as keys from './keys.js';
 import * as lesson from './lesson.js';
 import * as limits from './limits.js';
 import * as play from './play.js';
+import * as plots from './plots.js';
 import * as r from './r.js';
 import * as save from './save.js';
 import * as screen from './screen.js';
@@ -46,6 +47,7 @@ function rest(asked) {
   data.start();
   sweep.start();
   play.start();
+  plots.start();
   limits.start();
   r.start();
   ending.start();

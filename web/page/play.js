@@ -14,6 +14,9 @@ let carried = 0;      // the part of a point that the last step did not reach
 
 const points = () => orbit().x.length;
 
+// The orbit's last point drawn, -1 for all of it.
+export const played = () => last;
+
 function say() {
   const o = orbit(), at = last < 0 ? points() - 1 : last;
   $('play-at').value = String(at);

@@ -167,3 +167,38 @@ if (BROWSER === 'chromium') {
     await finished(page);
   });
 }
+
+// Where v of lo..hi lies along a plot's side of n px: 4 px in from each end.
+const along = (v, lo, hi, n) => 4 + (v - lo) / (hi - lo) * (n - 1 - 8);
+const span = (values) => [Math.min(...values), Math.max(...values)];
+
+test('the time series and the map of the maxima: their points from the orbit\'s own doubles', async () => {
+  const { page, k } = await lesson();
+  const o = expectedOrbit(TOOL, 28, k), n = o.z.length;
+  const tops = [];
+  for (let i = 1; i < n - 1; i++)
+    if (o.z[i] > o.z[i - 1] && o.z[i] >= o.z[i + 1])
+      tops.push(o.z[i]);
+  const [lo, hi] = span(tops);
+  assert.equal(await page.$eval('#map', (c) => c.getAttribute('aria-label')), `The map of the maxima of z: ` +
+    `${tops.length - 1} points, each maximum against the one before, from ${lo.toFixed(2)} to ${hi.toFixed(2)}`);
+  // Each pair of successive maxima is a dot where the map's scale puts it.
+  const unlit = await page.$eval('#map', (c, pairs) => {
+    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    return pairs.filter(([x, y]) => d[(y * c.width + x) * 4 + 3] === 0);
+  }, tops.slice(1).map((z, i) => [Math.floor(along(tops[i], lo, hi, 240)), 239 - Math.floor(along(z, lo, hi, 240))]));
+  assert.deepEqual(unlit, []);
+  for (const name of ['x', 'z']) {
+    await page.select('#series-of', name);
+    const [a, b] = span(o[name]);
+    assert.equal(await page.$eval('#series', (c) => c.getAttribute('aria-label')),
+      `${name} against time, over 150 time units: from ${a.toFixed(2)} to ${b.toFixed(2)}`);
+  }
+  // The playing point, a red line across the series.
+  await scrub(page, 15000);
+  await idle(page);
+  const x = Math.floor(along(15000, 0, n - 1, 600));
+  assert.deepEqual(await page.$eval('#series', (c, at) => [...c.getContext('2d').getImageData(at, 80, 1, 1).data], x),
+    [221, 51, 51, 255]);
+  await finished(page);
+});
