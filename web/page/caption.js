@@ -4,15 +4,12 @@
 // picture and go with a share. In a comparison they name both r, the
 // first picture's first.
 import { onShow, viewUrl } from './address.js';
-import { onSecond, secondR } from './compare.js';
+import { onSecond, secondWords } from './compare.js';
 import { view } from './host.js';
 
 const $ = (id) => document.getElementById(id);
 
-export function caption(v) {
-  const r2 = secondR();
-  return `r = ${v.r}${r2 === null ? '' : ` and r = ${r2}`}, azimuth ${v.az}°, elevation ${v.el}°`;
-}
+export const caption = (v) => `r = ${v.r}${secondWords()}, azimuth ${v.az}°, elevation ${v.el}°`;
 
 function show(v, url) {
   $('caption-text').textContent = caption(v);

@@ -8,15 +8,18 @@
 // first picture goes on as it was. Where the address asks for a second
 // picture its place is kept from the start, but it loads only once the
 // first picture is shown, so that the two do not share the machine on the
-// way to the first.
-import { onShow, seed, viewUrl } from './address.js';
+// way to the first. Its second mode, Two starts, is the same r from the
+// next start that the program would take (n + 1): the two played
+// together, and how they part (parting.js).
+import { onShow, onStill, seed, viewUrl } from './address.js';
 import { pointed } from './comma.js';
 import { description } from './description.js';
 import { news } from './happening.js';
-import { onFirstFrame, post as postHere, view } from './host.js';
+import { drawTo as drawHere, onFirstFrame, onFrame, orbit, post as postHere, view } from './host.js';
+import { show as showParting } from './parting.js';
 import { SITE, TWIN } from './place.js';
 import { R_WORDS } from './program.js';
-import { refusal } from './r.js';
+import { refusal, rWord } from './r.js';
 import { takenR } from './taken.js';
 
 const SECOND = ' for the second picture';  // which picture a refused r was for
@@ -26,6 +29,8 @@ const root = document.documentElement, canvas = $('screen');
 let twin = null, twinReady = false;
 let twinWord = null;        // the second picture's r, as its address gives it
 let twinR = null;           // and as its program takes it
+let starts = false;         // the second picture is the same r from the next start
+let partedFrom = null;      // the first orbit's first x when the two were last compared
 const twinWaiting = [];     // messages for the second picture before its first frame
 const pictureWanted = [];   // what waits for the second picture's pixels
 const second = news();
@@ -34,6 +39,27 @@ const second = news();
 // when it changes: (r or null).
 export const secondR = () => twinR;
 export const onSecond = second.listen;
+// What the caption says of the second picture.
+export const secondWords = () => (twinR === null ? '' : starts ? ' from two starts, n and n + 1' : ` and r = ${twinR}`);
+
+// The orbit drawn up to its point last (all of it for -1) in both pictures.
+export function drawTo(last) {
+  drawHere(last);
+  if (twin)
+    toTwin(['draw', last]);
+}
+
+// An orbit of the program's, copied out of its memory to be sent.
+const copied = (o) => ({ x: o.x.slice(), y: o.y.slice(), z: o.z.slice(), h: o.h });
+
+// The two starts' orbits compared again once the first has a new one.
+let drawn = false;  // the first picture has an orbit
+function compareOrbits() {
+  if (!drawn || !twin || !starts || partedFrom === orbit().x[0])
+    return;
+  partedFrom = orbit().x[0];
+  toTwin(['orbit']);
+}
 
 function toTwin(message) {
   if (twinReady)
@@ -85,12 +111,18 @@ function heard(e) {
       post(...rest);
     } else if (what === 'picture' && pictureWanted.length) {
       pictureWanted.shift()({ image: rest[0], words: rest[1] });
+    } else if (what === 'orbit' && starts) {
+      showParting({ ...orbit() }, rest[0]);
     }
   } else if (TWIN && e.source === parent) {
     if (what === 'post')
       postHere(...rest);
     else if (what === 'picture')
       sendPicture();
+    else if (what === 'draw')
+      drawHere(rest[0]);
+    else if (what === 'orbit')
+      parent.postMessage(['orbit', copied(orbit())], SITE);
   }
 }
 
@@ -105,6 +137,9 @@ function removeTwin() {
   twinWaiting.length = 0;
   for (const answer of pictureWanted.splice(0))
     answer(null);
+  starts = false;
+  partedFrom = null;
+  showParting(null);
 }
 
 // The second picture at r, its address's word for it, from the view and
@@ -112,20 +147,30 @@ function removeTwin() {
 function makeTwin(word, r, at) {
   removeTwin();
   const url = new URL(location.href);
-  url.search = new URLSearchParams({ r: word, az: at.az, el: at.el, t: at.t, n: at.n, twin: 1 });
+  url.search = new URLSearchParams({ r: word, az: at.az, el: at.el, t: at.t, n: at.n + (at.next ? 1 : 0), twin: 1 });
   const frame = Object.assign(document.createElement('iframe'), { id: 'twin',
     title: `The orbit at r = ${r}, turned with the one beside it` });
   twin = frame;
   twinWord = word;
   twinR = r;
-  $('twin-r').textContent = `r = ${r}`;
+  $('twin-r').textContent = `r = ${r}${at.next ? ', the next start' : ''}`;
   $('twin-r').after(frame);
   root.classList.add('compare');
+  starts = Boolean(at.next);
   onFirstFrame(() => {
     if (twin === frame)
       frame.src = url.href;
   });
   second.tell(r);
+  if (starts)
+    compareOrbits();
+}
+
+// Two starts: the same r from the next start, at the view and start at.
+function twoStarts(at) {
+  const word = rWord(), r = takenR(word);
+  say('');
+  makeTwin(word, r, { ...at, next: true });
 }
 
 function onePicture() {
@@ -152,7 +197,7 @@ const refused = (text) => (text.trim() ? refusal(text.trim(), SECOND)
 // start at, unless it is shown already; the field keeps its r.
 function compared(word, r, at) {
   say('');
-  if (word !== twinWord)
+  if (word !== twinWord || starts)
     makeTwin(word, r, at);
   $('r2-now').value = String(r);
 }
@@ -160,6 +205,10 @@ function compared(word, r, at) {
 // Shows what an address asks for, r2 or none, from the view and start at;
 // a refused r2 stays in the field, to be put right.
 function follow(params, at) {
+  if (params.get('starts') === '2') {
+    twoStarts(at);
+    return;
+  }
   if (!params.has('r2')) {
     onePicture();
     say('');
@@ -181,18 +230,18 @@ function now() {
   return { az: v.az, el: v.el, t: s.t, n: s.n };
 }
 
-// The view's address with r2, after r, or without it.
-function addressWith(word) {
+// The view's address with r2, or two starts, after r, or with neither.
+function addressWith(word, two = false) {
   const url = viewUrl(view());
-  const list = [...url.searchParams].filter(([key]) => key !== 'r2');
-  if (word !== null)
-    list.splice(list.findIndex(([key]) => key === 'r') + 1, 0, ['r2', word]);
+  const list = [...url.searchParams].filter(([key]) => key !== 'r2' && key !== 'starts');
+  if (word !== null || two)
+    list.splice(list.findIndex(([key]) => key === 'r') + 1, 0, two ? ['starts', '2'] : ['r2', word]);
   url.search = new URLSearchParams(list);
   return url;
 }
 
-function go(word) {
-  const url = addressWith(word);
+function go(word, two = false) {
+  const url = addressWith(word, two);
   if (url.href === location.href)
     return;
   try {
@@ -227,7 +276,7 @@ function returned() {
   twinWord = null;
   follow(params, now());
   try {
-    history.replaceState(history.state, '', addressWith(params.get('r2')));
+    history.replaceState(history.state, '', addressWith(params.get('r2'), params.get('starts') === '2'));
   } catch (e) {
     // as above
   }
@@ -246,7 +295,22 @@ export function start() {
     onFirstFrame(() => parent.postMessage(['ready'], SITE));
     return;
   }
-  onShow((v) => { $('picture-r').textContent = `r = ${v.r}`; });
+  onShow((v) => { $('picture-r').textContent = `r = ${v.r}${starts ? ', the link\'s start' : ''}`; });
+  // The two starts follow a new r once its view stands still, and are
+  // compared again for each new orbit.
+  onStill((v) => {
+    if (starts && v.r !== twinR)
+      twoStarts(now());
+  });
+  onFirstFrame(() => {
+    drawn = true;
+    compareOrbits();
+  });
+  onFrame(compareOrbits);
+  $('two-starts').addEventListener('click', () => {
+    twoStarts(now());
+    go(null, true);
+  });
   addEventListener('popstate', returned);
   $('compare-set').addEventListener('submit', (e) => {
     e.preventDefault();

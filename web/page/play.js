@@ -4,7 +4,8 @@
 // is the program's own with the orbit drawn up to the marker's point, and
 // the last is the program's whole frame. The view turns while it plays.
 // Nothing moves until asked.
-import { drawTo, onFirstFrame, onFrame, onOpened, orbit, pointAt } from './host.js';
+import { drawTo } from './compare.js';
+import { onFirstFrame, onFrame, onOpened, orbit, pointAt } from './host.js';
 
 const $ = (id) => document.getElementById(id);
 let last = -1;        // the orbit's last point drawn; -1 for all of it

@@ -6,7 +6,7 @@
 // node groups/motion.mjs, with the environment that page_support.mjs names.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { compare, expected, expectedOrbit, idle, open, pixels, state } from '../support.mjs';
+import { PIXELS_JS, compare, draws, expected, expectedOrbit, idle, open, pixels, state } from '../support.mjs';
 import { BROWSER, CLASS_LINK, CLASS_T, TOOL, browser, classLink, downloads, server, shows, finished, words, address,
   press } from '../page_support.mjs';
 
@@ -143,6 +143,7 @@ test('Play: at three points of the orbit and at its end, each frame the program\
   await idle(page);
   assert.equal(compare(expected(TOOL, 28, k, 20, 51, 29000), await pixels(page)), '', 'turned at point 29000');
   await page.select('#play-speed', '50');
+  await scrub(page, 20000);
   await page.click('#play');
   assert.equal(await page.$eval('#play', (b) => b.getAttribute('aria-pressed')), 'true');
   await page.waitForFunction(() => document.getElementById('play').getAttribute('aria-pressed') === 'false',
@@ -200,5 +201,56 @@ test('the time series and the map of the maxima: their points from the orbit\'s 
   const x = Math.floor(along(15000, 0, n - 1, 600));
   assert.deepEqual(await page.$eval('#series', (c, at) => [...c.getContext('2d').getImageData(at, 80, 1, 1).data], x),
     [221, 51, 51, 255]);
+  await finished(page);
+});
+
+// The second picture of Two starts, once it has drawn what it was sent.
+async function nextStart(page) {
+  const twin = await page.waitForFrame((f) => f.url().includes('twin=1'));
+  await twin.waitForFunction(() => window.lorenzPage && window.lorenzPage.frames > 0 && window.lorenzPage.idle);
+  return twin;
+}
+
+test('Two starts: the link\'s start and the next, each the program\'s own frame, played together, and when they part', async () => {
+  const page = await open(browser, `${server.origin}/index.html?r=28&starts=2&t=${T}&n=2`, { width: 1366, height: 768 });
+  const gen = draws(T);
+  gen.next();
+  gen.next();
+  const k = gen.next().value, k2 = gen.next().value;
+  await shows(page, 28, k, 10, 30, 'the link\'s start');
+  const twin = await nextStart(page);
+  assert.equal(compare(expected(TOOL, 28, k2, 10, 30), Buffer.from(await twin.evaluate(PIXELS_JS), 'base64')), '',
+    'the next start');
+  // When they part, from the tests' own two orbits.
+  const a = expectedOrbit(TOOL, 28, k), b = expectedOrbit(TOOL, 28, k2);
+  const d2 = (i) => (a.x[i] - b.x[i]) ** 2 + (a.y[i] - b.y[i]) ** 2 + (a.z[i] - b.z[i]) ** 2;
+  let at = 0;
+  while (!(d2(at) > 1))
+    at++;
+  await page.waitForFunction(() => document.getElementById('parting-said').textContent !== '');
+  assert.equal(await words(page, '#parting-said'), `The two starts: at t = 0 the orbits are ${Math.sqrt(d2(0)).toExponential(2)} ` +
+    `apart; they are first more than 1 apart at t = ${(at * H).toFixed(2)}.`);
+  assert.match(await page.evaluate(() => location.search), /[?&]starts=2(&|$)/);
+  // Played together.
+  await scrub(page, 4000);
+  await idle(page);
+  assert.equal(compare(expected(TOOL, 28, k, 10, 30, 4000), await pixels(page)), '', 'the link\'s start up to 4000');
+  await twin.waitForFunction(() => window.lorenzPage.idle);
+  assert.equal(compare(expected(TOOL, 28, k2, 10, 30, 4000), Buffer.from(await twin.evaluate(PIXELS_JS), 'base64')), '',
+    'the next start up to 4000');
+  await finished(page);
+});
+
+test('the Two starts button: the next start beside the picture, the mode in the address', async () => {
+  const { page, k } = await lesson({ width: 1366, height: 768 });
+  await page.click('#two-starts');
+  const twin = await nextStart(page);
+  const gen = draws(T);
+  for (let i = 0; i < 3; i++)
+    gen.next();
+  assert.equal(compare(expected(TOOL, 28, gen.next().value, 20, 50), Buffer.from(await twin.evaluate(PIXELS_JS), 'base64')), '',
+    'the next start, at the view shown');
+  await address(page, `?r=28&starts=2&az=50&el=20&t=${T}&n=2`);
+  await shows(page, 28, k, 20, 50, 'the first picture as it was');
   await finished(page);
 });
