@@ -84,5 +84,5 @@ done 3<data/presets.txt
 
 bash scripts/web.sh --no-tests >/dev/null
 web_need_puppeteer
-node tests/web/picture.mjs "$PWD/build/web/page" docs/web.png docs/web-phone.png docs/web-app.png docs/web-compare.png
-echo "docs/web.png, docs/web-phone.png, docs/web-app.png, docs/web-compare.png: the page at r = 28 on a desktop, on a phone, installed on a phone held sideways; Compare at r = 28 and 99.96"
+node tests/web/picture.mjs "$PWD/build/web/page" docs/web.png docs/web-phone.png docs/web-app.png docs/web-compare.png docs/web-starts.png
+echo "docs/web.png, docs/web-phone.png, docs/web-app.png, docs/web-compare.png, docs/web-starts.png: the page at r = 28 on a desktop, on a phone, installed on a phone held sideways; Compare at r = 28 and 99.96; Two starts at r = 28, played to t = 10"
