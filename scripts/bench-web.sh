@@ -2,7 +2,8 @@
 # The frame in the browser against the native window, in one run on this
 # machine: the time from a key to the finished frame of the page in headless
 # Chromium and Firefox, and the native frame (display then glFinish, the
-# benchmark BM_Display) in a window on a private Xvfb; then the time to the
+# benchmark BM_Display) in a window on a private Xvfb; the pictures a second
+# while r is dragged and while the orbit plays (Chromium on a phone too); then the time to the
 # page's first picture against the first paint of a one-line text page, and
 # against the floor (build/web/floor/: the same work in a module with no
 # runtime), all from a gzip-compressing static server of their own, 11 times
@@ -30,9 +31,16 @@ native=$(build/bench/bench/lorenz_bench --benchmark_filter='^BM_Display/' --benc
 	--benchmark_format=csv 2>/dev/null | awk -F, '$1 == "\"BM_Display/real_time\"" { print $3 }')
 echo "native frame (BM_Display, real time): $native ms"
 for b in chromium firefox; do
-	read -r name median mean n < <(node tests/web/bench.mjs $b "$page" "$presses")
-	echo "$name: key to frame, median $median ms, mean $mean ms over $n frames;" \
-		"median/native $(awk -v a="$median" -v b="$native" 'BEGIN { printf "%.2f", a / b }')"
+	{
+		read -r name median mean n drag play
+		echo "$name: key to frame, median $median ms, mean $mean ms over $n frames;" \
+			"median/native $(awk -v a="$median" -v b="$native" 'BEGIN { printf "%.2f", a / b }')"
+		echo "$name: pictures a second while r is dragged $drag, while the orbit plays $play;" \
+			"a dragged r's picture against a key's frame $(awk -v d="$drag" -v m="$median" 'BEGIN { printf "%.2f", 1000 / d / m }')"
+		if read -r _ phone_drag phone_play; then
+			echo "$name on a phone (4 x slower): pictures a second while r is dragged $phone_drag, while the orbit plays $phone_play"
+		fi
+	} < <(node tests/web/bench.mjs $b "$page" "$presses")
 done
 FIRST_LOADS=11  # loads of each page in each way, for the medians
 for b in chromium firefox; do

@@ -1,12 +1,53 @@
-// The time from a key to the finished frame in the page, in one browser:
-// node bench.mjs BROWSER PAGE_DIR PRESSES. Left and Right in turn, each once
-// the frame of the one before is drawn; prints the median and the mean in
-// milliseconds.
+// The page's frames in one browser: node bench.mjs BROWSER PAGE_DIR PRESSES.
+// The time from a key to the finished frame, Left and Right in turn, each
+// once the frame of the one before is drawn (the median and the mean in
+// ms); then the pictures a second while r is dragged (each step of the
+// slider a new run of the program, painted before the next) and while the
+// orbit plays, on a desktop and, in Chromium, on a phone (4 x slower).
 import { idle, launch, open, serve, state } from './support.mjs';
 
 const [browserName, dir, presses] = process.argv.slice(2);
+const PHONE = { width: 412, height: 823, deviceScaleFactor: 1.75, isMobile: true, hasTouch: true };
+const PHONE_CPU = 4;    // times slower than this machine
+const DRAG_STEPS = 60;  // steps of the slider, 0.01 each
 const browser = await launch(browserName);
 const server = await serve(dir);
+
+// Pictures a second, painted, while the slider is dragged and while the
+// orbit plays at its fastest.
+async function motion(page) {
+  return page.evaluate(async (steps) => {
+    const paint = () => new Promise((done) => requestAnimationFrame(() => done()));
+    const slider = document.getElementById('r-slide');
+    await paint();
+    let start = performance.now();
+    for (let i = 0; i < steps; i++) {
+      slider.value = String((2800 + i) / 100);
+      slider.dispatchEvent(new Event('input', { bubbles: true }));
+      await paint();
+    }
+    slider.dispatchEvent(new Event('change', { bubbles: true }));
+    const drag = steps / ((performance.now() - start) / 1000);
+    const put = CanvasRenderingContext2D.prototype.putImageData;
+    let changed = false, painted = 0;
+    CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+      changed = true;
+      return put.apply(this, args);
+    };
+    const play = document.getElementById('play');
+    document.getElementById('play-speed').value = '50';
+    start = performance.now();
+    play.click();
+    while (play.getAttribute('aria-pressed') === 'true') {
+      await paint();
+      painted += changed;
+      changed = false;
+    }
+    CanvasRenderingContext2D.prototype.putImageData = put;
+    return [drag, painted / ((performance.now() - start) / 1000)];
+  }, DRAG_STEPS);
+}
+
 try {
   const page = await open(browser, `${server.origin}/index.html?r=28`);
   await idle(page);
@@ -16,7 +57,17 @@ try {
   }
   const t = (await state(page)).keyToFrame.sort((a, b) => a - b);
   const mean = t.reduce((a, b) => a + b, 0) / t.length;
-  console.log(`${browserName} ${t[Math.floor(t.length / 2)].toFixed(2)} ${mean.toFixed(2)} ${t.length}`);
+  const [drag, play] = await motion(page);
+  console.log(`${browserName} ${t[Math.floor(t.length / 2)].toFixed(2)} ${mean.toFixed(2)} ${t.length} ` +
+    `${drag.toFixed(1)} ${play.toFixed(1)}`);
+  await page.close();
+  if (browserName === 'chromium') {
+    const phone = await open(browser, `${server.origin}/index.html?r=28`, PHONE);
+    await phone.emulateCPUThrottling(PHONE_CPU);
+    await idle(phone);
+    const [phoneDrag, phonePlay] = await motion(phone);
+    console.log(`phone ${phoneDrag.toFixed(1)} ${phonePlay.toFixed(1)}`);
+  }
 } finally {
   await browser.close();
   await server.close();
