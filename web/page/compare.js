@@ -33,11 +33,20 @@ let starts = false;         // the second picture is the same r from the next st
 let partedFrom = null;      // the first orbit's first x when the two were last compared
 const twinWaiting = [];     // messages for the second picture before its first frame
 const pictureWanted = [];   // what waits for the second picture's pixels
-const second = news();
+const second = news(), partnered = news();
 
 // The r of the second picture, or null where there is one picture; and
 // when it changes: (r or null).
 export const secondR = () => twinR;
+// The next start's orbit beside the first, { x, y, z, h }, or null; and
+// when it comes or goes.
+let partnerOrbit = null;
+export const partner = () => partnerOrbit;
+export const onPartner = partnered.listen;
+function setPartner(o) {
+  partnerOrbit = o;
+  partnered.tell(o);
+}
 export const onSecond = second.listen;
 // What the caption says of the second picture.
 export const secondWords = () => (twinR === null ? '' : starts ? ' from two starts, n and n + 1' : ` and r = ${twinR}`);
@@ -113,6 +122,7 @@ function heard(e) {
       pictureWanted.shift()({ image: rest[0], words: rest[1] });
     } else if (what === 'orbit' && starts) {
       showParting({ ...orbit() }, rest[0]);
+      setPartner(rest[0]);
     }
   } else if (TWIN && e.source === parent) {
     if (what === 'post')
@@ -140,6 +150,8 @@ function removeTwin() {
   starts = false;
   partedFrom = null;
   showParting(null);
+  if (partnerOrbit)
+    setPartner(null);
 }
 
 // The second picture at r, its address's word for it, from the view and

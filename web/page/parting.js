@@ -3,7 +3,7 @@
 // words: how far apart they are at the first stored point, and when they
 // are first more than 1 apart. Worked out from the two orbits' own doubles
 // with nothing but IEEE's exact steps, so every engine finds the same time.
-import { along } from './plots.js';
+import { along } from './scale.js';
 
 const APART = 1;     // the distance, in the equations' units, at which the two have parted
 const DECADES = [-8, 2];  // the log scale's ends, powers of ten

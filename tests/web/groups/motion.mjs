@@ -231,6 +231,19 @@ test('Two starts: the link\'s start and the next, each the program\'s own frame,
   assert.equal(await words(page, '#parting-said'), `The two starts: at t = 0 the orbits are ${Math.sqrt(d2(0)).toExponential(2)} ` +
     `apart; they are first more than 1 apart at t = ${(at * H).toFixed(2)}.`);
   assert.match(await page.evaluate(() => location.search), /[?&]starts=2(&|$)/);
+  // Both series on one plot: the next start's dotted and orange, over the
+  // range of both.
+  const [lo, hi] = [Math.min(...a.z, ...b.z), Math.max(...a.z, ...b.z)];
+  await page.waitForFunction(() => document.getElementById('series').getAttribute('aria-label').includes('dotted'));
+  assert.equal(await page.$eval('#series', (c) => c.getAttribute('aria-label')), `z against time, over 150 time units: ` +
+    `from ${lo.toFixed(2)} to ${hi.toFixed(2)}; the next start's, dotted, with it`);
+  assert.ok(await page.$eval('#series', (c) => {
+    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    let orange = 0;
+    for (let i = 0; i < d.length; i += 4)
+      orange += d[i] === 0xe0 && d[i + 1] === 0x70 && d[i + 2] === 0 && d[i + 3] === 255;
+    return orange > 1000;
+  }), 'the next start\'s series');
   // Played together.
   await scrub(page, 4000);
   await idle(page);
