@@ -154,7 +154,10 @@ test('the picture in place: a new r keeps the scroll of the page', async () => {
   // Pressed where it is, as a hand presses it, with no scroll of the test's own.
   await page.$eval('#presets [data-r="24.74"]', (b) => b.click());
   await shows(page, 24.74, k, 20, 50, 'the preset 24.74');
-  assert.deepEqual([await page.evaluate(() => scrollY), await sameDocument(page)], [y, true]);
+  // Kept, but for a pixel that Firefox's scroll anchoring may take as the
+  // marked preset's words change weight; a reload would be at 0.
+  const now = await page.evaluate(() => scrollY);
+  assert.ok(Math.abs(now - y) <= 1 && await sameDocument(page), `scrolled to ${now} from ${y}`);
   assert.equal(compare(expected(TOOL, 24.74, k, 20, 50), await pixels(page)), '');
   await finished(page);
 });
