@@ -91,8 +91,22 @@ endforeach()
 # The lesson's presets, each a button and its line, from their table.
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/presets.cmake)
 lorenz_presets_text(items "<li><button type=\"button\" data-r=\"<R>\" aria-pressed=\"false\" aria-describedby=\"preset-<R>\"><R></button>
-  <span id=\"preset-<R>\"><LINE></span></li>" "\n  ")
+  <span id=\"preset-<R>\" data-l10n-id=\"preset-<ID>\"><LINE></span></li>" "\n  ")
 put("@LORENZ_PRESETS@" "${items}")
+
+# The languages' menu, from their table: each option the language's code,
+# its direction and its name in itself.
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/languages.cmake)
+lorenz_languages(languages)
+set(items "")
+foreach(l IN LISTS languages)
+  string(REPLACE "|" ";" l "${l}")
+  list(GET l 0 code)
+  list(GET l 3 dir)
+  list(GET l 4 name)
+  string(APPEND items "<option value=\"${code}\" lang=\"${code}\" data-dir=\"${dir}\">${name}</option>")
+endforeach()
+put("@LORENZ_LANGUAGES@" "${items}")
 
 hash_source("${head_js}" script_hashes)
 check_part(page.css "${css}")

@@ -8,14 +8,15 @@ import { news } from './happening.js';
 import { lead, onEnd, onFrame, onOpened, onPost, view, wait } from './host.js';
 import { ANGLES, AZ0, EL0, EV_KEY, EV_SPECIAL, NEW_ORBIT } from './program.js';
 import { rWord } from './r.js';
+import { choice, say } from './words.js';
 
 // The start that the address may ask for: the clock's second that the
 // program seeds its generator from, and the new orbits (R) asked for
 // since, so that one link draws one orbit everywhere.
 const N_MAX = 10000;  // new orbits a link may ask for; each takes 31000 steps
 const STARTS = {
-  t: { name: 'start', what: 'a whole number of seconds', max: 2147483647 },  // the C library's 32-bit time
-  n: { name: 'number of new orbits', what: 'a whole number', max: N_MAX },
+  t: { max: 2147483647 },  // the C library's 32-bit time
+  n: { max: N_MAX },
 };
 const ADDRESS_WAIT = 200;  // ms of a still view before the address follows it
 // New orbits above which the way there takes long enough (some 3 ms each)
@@ -46,6 +47,11 @@ export function viewUrl(v) {
   url.searchParams.set('el', v.el);
   url.searchParams.set('t', seeded.t);
   url.searchParams.set('n', seeded.n);
+  // The language goes with a link only where a person chose it.
+  if (choice())
+    url.searchParams.set('lang', choice());
+  else
+    url.searchParams.delete('lang');
   return url;
 }
 
@@ -61,7 +67,7 @@ function asked() {
     const text = params.get(key);
     const n = /^[+-]?\d{1,3}$/.test(text.trim()) ? Number(text) : NaN;
     if (!(n >= a.min && n <= a.max))
-      return `${key}=${text} is refused: the ${a.name} is a whole number of degrees from ${a.min} to ${a.max}.`;
+      return say(`refused-${key}`, { text, min: a.min, max: a.max });
     want[key] = n;
   }
   want.t = Math.floor(Date.now() / 1000);
@@ -72,7 +78,7 @@ function asked() {
     const text = params.get(key);
     const n = /^\d{1,10}$/.test(text) ? Number(text) : NaN;
     if (!(n <= s.max))
-      return `${key}=${text} is refused: the ${s.name} is ${s.what} from 0 to ${s.max}.`;
+      return say(`refused-${key}`, { text, max: s.max });
     want[key] = n;
   }
   return want;
@@ -104,7 +110,7 @@ function reach() {
     return;
   }
   const said = document.getElementById('frame-note');
-  said.textContent = `Drawing the orbit after ${want.n} new orbits from the start: this takes a while.`;
+  said.textContent = say('many-orbits', { n: want.n });
   wait((go) => requestAnimationFrame(() => setTimeout(() => {
     for (let i = 0; i < want.n; i++)
       lead(EV_KEY, NEW_ORBIT);

@@ -8,6 +8,7 @@
 import { onFirstFrame } from './host.js';
 import { TWIN } from './place.js';
 import { R_GIVEN } from './r.js';
+import { say } from './words.js';
 
 const $ = (id) => document.getElementById(id);
 let settled = false;
@@ -40,7 +41,7 @@ function watch(registration) {
 function announce(worker) {
   $('update').hidden = false;
   // Written once its status region is shown, so that a screen reader says it.
-  requestAnimationFrame(() => { $('update-text').textContent = 'A new version is ready.'; });
+  requestAnimationFrame(() => { $('update-text').textContent = say('update-ready'); });
   $('update-now').onclick = () => {
     if (navigator.serviceWorker.controller === worker) {
       location.reload();

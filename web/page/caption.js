@@ -4,12 +4,16 @@
 // picture and go with a share. In a comparison they name both r, the
 // first picture's first.
 import { onShow, viewUrl } from './address.js';
-import { onSecond, secondWords } from './compare.js';
+import { onSecond, secondShown } from './compare.js';
 import { view } from './host.js';
+import { say } from './words.js';
 
 const $ = (id) => document.getElementById(id);
 
-export const caption = (v) => `r = ${v.r}${secondWords()}, azimuth ${v.az}°, elevation ${v.el}°`;
+export const caption = (v) => {
+  const { r2, starts } = secondShown();
+  return say(starts ? 'caption-starts' : r2 === null ? 'caption' : 'caption-compare', { r: v.r, r2, az: v.az, el: v.el });
+};
 
 function show(v, url) {
   $('caption-text').textContent = caption(v);

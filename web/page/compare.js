@@ -18,11 +18,11 @@ import { news } from './happening.js';
 import { drawTo as drawHere, onFirstFrame, onFrame, orbit, post as postHere, view } from './host.js';
 import { show as showParting } from './parting.js';
 import { SITE, TWIN } from './place.js';
-import { R_WORDS } from './program.js';
 import { refusal, rWord } from './r.js';
 import { takenR } from './taken.js';
+import { choice, decimal, say } from './words.js';
 
-const SECOND = ' for the second picture';  // which picture a refused r was for
+const SECOND = 'second';  // which picture a refused r was for
 
 const $ = (id) => document.getElementById(id);
 const root = document.documentElement, canvas = $('screen');
@@ -49,7 +49,7 @@ function setPartner(o) {
 }
 export const onSecond = second.listen;
 // What the caption says of the second picture.
-export const secondWords = () => (twinR === null ? '' : starts ? ' from two starts, n and n + 1' : ` and r = ${twinR}`);
+export const secondShown = () => ({ r2: twinR, starts });
 
 // The orbit drawn up to its point last (all of it for -1) in both pictures.
 export function drawTo(last) {
@@ -159,13 +159,14 @@ function removeTwin() {
 function makeTwin(word, r, at) {
   removeTwin();
   const url = new URL(location.href);
-  url.search = new URLSearchParams({ r: word, az: at.az, el: at.el, t: at.t, n: at.n + (at.next ? 1 : 0), twin: 1 });
+  url.search = new URLSearchParams({ r: word, az: at.az, el: at.el, t: at.t, n: at.n + (at.next ? 1 : 0), twin: 1,
+    ...(choice() ? { lang: choice() } : {}) });
   const frame = Object.assign(document.createElement('iframe'), { id: 'twin',
-    title: `The orbit at r = ${r}, turned with the one beside it` });
+    title: say('twin-title', { r }) });
   twin = frame;
   twinWord = word;
   twinR = r;
-  $('twin-r').textContent = `r = ${r}${at.next ? ', the next start' : ''}`;
+  $('twin-r').textContent = say(at.next ? 'twin-r-next' : 'picture-r', { r });
   $('twin-r').after(frame);
   root.classList.add('compare');
   starts = Boolean(at.next);
@@ -181,7 +182,7 @@ function makeTwin(word, r, at) {
 // Two starts: the same r from the next start, at the view and start at.
 function twoStarts(at) {
   const word = rWord(), r = takenR(word);
-  say('');
+  note('');
   makeTwin(word, r, { ...at, next: true });
 }
 
@@ -197,21 +198,20 @@ function onePicture() {
 // a point.
 const addressWord = (text) => pointed(text.trim());
 
-function say(words) {
+function note(words) {
   $('compare-note').textContent = words;
 }
 
 // The words for a refused r2, the value named as it was given.
-const refused = (text) => (text.trim() ? refusal(text.trim(), SECOND)
-  : `No r is given${SECOND}: r is accepted from ${R_WORDS.lo} to ${R_WORDS.hi}.`);
+const refused = (text) => (text.trim() ? refusal(text.trim(), SECOND) : refusal('', SECOND));
 
 // The second picture at r, its address's word for it, from the view and
 // start at, unless it is shown already; the field keeps its r.
 function compared(word, r, at) {
-  say('');
+  note('');
   if (word !== twinWord || starts)
     makeTwin(word, r, at);
-  $('r2-now').value = String(r);
+  $('r2-now').value = decimal(r);
 }
 
 // Shows what an address asks for, r2 or none, from the view and start at;
@@ -223,7 +223,7 @@ function follow(params, at) {
   }
   if (!params.has('r2')) {
     onePicture();
-    say('');
+    note('');
     return;
   }
   const text = params.get('r2'), word = addressWord(text), r = takenR(word);
@@ -232,7 +232,7 @@ function follow(params, at) {
     return;
   }
   onePicture();
-  say(refused(text));
+  note(refused(text));
   $('r2-now').value = text;
 }
 
@@ -267,13 +267,13 @@ function go(word, two = false) {
 function compareWith(text) {
   if (text === null) {
     onePicture();
-    say('');
+    note('');
     go(null);
     return;
   }
   const word = addressWord(text), r = takenR(word);
   if (r === null) {
-    say(refused(text));
+    note(refused(text));
     return;
   }
   compared(word, r, now());
@@ -307,7 +307,7 @@ export function start() {
     onFirstFrame(() => parent.postMessage(['ready'], SITE));
     return;
   }
-  onShow((v) => { $('picture-r').textContent = `r = ${v.r}${starts ? ', the link\'s start' : ''}`; });
+  onShow((v) => { $('picture-r').textContent = say(starts ? 'picture-r-link' : 'picture-r', { r: v.r }); });
   // The two starts follow a new r once its view stands still, and are
   // compared again for each new orbit.
   onStill((v) => {

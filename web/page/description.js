@@ -4,6 +4,7 @@
 import { onStill } from './address.js';
 import { orbit } from './host.js';
 import { describe as orbitWords } from './orbit.js';
+import { say } from './words.js';
 
 const described = document.getElementById('described'), turned = document.getElementById('turned');
 let told = null;         // the orbit that the words were worked out from, by its first point
@@ -19,13 +20,13 @@ function describe(v) {
     told = o.x[0];
     words = orbitWords(o, v.r);
   }
-  described.textContent = `r = ${v.r}, seen from azimuth ${v.az}° and elevation ${v.el}°. ${words}`;
+  described.textContent = say('described', { r: v.r, az: v.az, el: v.el, words });
 }
 
 function sayTurn(v) {
-  const now = `azimuth ${v.az}°, elevation ${v.el}°`;
+  const now = say('turned', { az: v.az, el: v.el });
   if (saidView !== null && saidView !== now)
-    turned.textContent = `Turned to ${now}.`;
+    turned.textContent = now;
   saidView = now;
 }
 

@@ -5,6 +5,7 @@ import { onEnd, onFault, stop } from './host.js';
 import { focusOn } from './place.js';
 import { leaveFull } from './screen.js';
 import { hideField } from './terminal.js';
+import { say } from './words.js';
 
 const $ = (id) => document.getElementById(id);
 const root = document.documentElement;
@@ -22,12 +23,10 @@ function ended(text) {
 function cannotStart(what) {
   const said = $('cannot-run');
   said.textContent = /CSP|Content.Security.Policy|wasm-unsafe-eval|wasm-eval/i.test(String(what))
-    ? 'lorenz cannot start here: the site that serves this page does not allow WebAssembly, which ' +
-      'computes the picture (its Content-Security-Policy needs \'wasm-unsafe-eval\' in script-src).'
-    : `lorenz could not start: ${what}`;
+    ? say('cannot-start-policy') : say('could-not-start', { what: String(what) });
   said.classList.add('said');
   said.hidden = false;
-  stop('lorenz did not start.');
+  stop(say('not-started'));
 }
 
 // Start again brings back the picture that the address keeps (r, the

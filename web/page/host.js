@@ -9,6 +9,7 @@ import { happening, moment, news } from './happening.js';
 import { focusOn } from './place.js';
 import { EV_REDRAW } from './program.js';
 import * as terminal from './terminal.js';
+import { say } from './words.js';
 
 const root = document.documentElement;
 const canvas = document.getElementById('screen');
@@ -133,7 +134,7 @@ function finish(status) {
     return;
   state.status = status;
   terminal.sayEnd(status);
-  stop('lorenz ended.');
+  stop(say('ended'));
 }
 
 // Sharp at a whole number of device pixels per picture pixel, smoothed

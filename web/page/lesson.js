@@ -7,6 +7,7 @@
 import { aim, clock, onShow, record } from './address.js';
 import { restart, running, view } from './host.js';
 import { refusal, rFrom, rWord, took } from './r.js';
+import { decimal } from './words.js';
 
 const $ = (id) => document.getElementById(id);
 let sliding = false;  // the slider is being dragged: its steps move one entry of the history
@@ -30,7 +31,7 @@ export function draw(text, how) {
     return false;
   }
   say('');
-  $('r-now').value = String(view().r);
+  $('r-now').value = decimal(view().r);
   if (how)
     record(how);
   return true;
@@ -55,7 +56,7 @@ function returned() {
 export function start() {
   onShow((v) => {
     if (document.activeElement !== $('r-now'))
-      $('r-now').value = String(v.r);
+      $('r-now').value = decimal(v.r);
     if (!sliding)
       $('r-slide').value = String(v.r);
     mark(v);
@@ -70,7 +71,7 @@ export function start() {
     const value = $('r-slide').value;
     if (Number(value) === view().r)
       return;
-    $('r-now').value = value;
+    $('r-now').value = decimal(value);
     draw(value, sliding ? 'replace' : 'push');
     sliding = true;
   };

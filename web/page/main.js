@@ -26,6 +26,7 @@ import * as screen from './screen.js';
 import * as share from './share.js';
 import * as sweep from './sweep.js';
 import * as terminal from './terminal.js';
+import * as words from './words.js';
 
 // ms after the first frame at most before the rest starts, where no frame
 // is painted (a page out of sight)
@@ -71,6 +72,7 @@ function later(f) {
   addEventListener('load', () => drawn || f());
 }
 
+words.start();
 held.start();
 const asked = address.start();
 ending.prepare();

@@ -7,13 +7,12 @@ const SETTLED = 1e-6;   // distance from a fixed point, relative to r, of an orb
 const CLOSER = 10;      // how much nearer the fixed point the end is than the middle, for an orbit spiralling in
 const SAME = 1e-3;      // difference of two highest points of a loop, relative to r, within one cycle's repeat
 const LONGEST = 16;     // the most loops in one cycle that is looked for
-const TIMES = ['', 'once', 'twice', 'three times', 'four times'];
 
-const times = (n) => TIMES[n] || `${n} times`;
 const one = (v) => v.toFixed(1);
 
 // The fixed point on the side of the orbit's last point, and how far
 // the point at i is from it.
+import { decimal, say } from './words.js';
 function fixedPoint(o, r) {
   const c = Math.sqrt(B * (r - 1)), s = o.x[o.x.length - 1] < 0 ? -1 : 1;
   const p = [s * c, s * c, r - 1];
@@ -70,26 +69,29 @@ function loops(list, p) {
     q++;
   const plus = wings.slice(0, q).filter((w) => w > 0).length, minus = q - plus;
   if (plus === minus)
-    return `goes ${times(plus)} round each wing`;
+    return say('orbit-cycle-each', { times: plus });
   if (!plus || !minus)
-    return `goes ${times(q)} round one wing`;
-  return `goes ${times(Math.min(plus, minus))} round one wing and ${times(Math.max(plus, minus))} round the other`;
+    return say('orbit-cycle-one', { times: q });
+  return say('orbit-cycle-both', { fewer: Math.min(plus, minus), more: Math.max(plus, minus) });
 }
 
 // o: { x, y, z } of the stored points; r: the parameter.
 export function describe(o, r) {
   const n = o.x.length, sw = switches(o), fixed = fixedPoint(o, r);
-  const near = `(${fixed.p.map(one).join(', ')})`;
-  const before = sw.n ? `switches wings ${sw.n} times, then ` : '';
+  // A decimal comma would be lost among the commas between coordinates.
+  const parts = fixed.p.map((v) => decimal(one(v)));
+  const near = `(${parts.join(parts.some((t) => t.includes(',')) ? '; ' : ', ')})`;
+  const after = sw.n ? '-after' : '';
   if (sw.last < n / 2) {
     if (fixed.from(n - 1) <= SETTLED * r)
-      return `The orbit ${before}settles into the fixed point near ${near} and stays there.`;
+      return say(`orbit-settles${after}`, { near, switches: sw.n });
     if (fixed.from(n - 1) * CLOSER <= fixed.from(n >> 1))
-      return `The orbit ${before}spirals in towards the fixed point near ${near}.`;
+      return say(`orbit-spirals${after}`, { near, switches: sw.n });
   }
   const list = peaks(o), p = period(list, r, (a, b) => Math.abs(a - b) <= SAME * r);
   if (p)
-    return `The orbit closes into a periodic cycle that ${loops(list, p)}, traced over and over.`;
-  const every = sw.n ? `, about every ${(n * o.h / sw.n).toFixed(1)} time units` : '';
-  return `The orbit never repeats in its ${n} stored steps: it is chaotic and switches wings ${sw.n} times${every}.`;
+    return loops(list, p);
+  if (!sw.n)
+    return say('orbit-chaos-never', { n });
+  return say('orbit-chaos', { n, switches: sw.n, every: (n * o.h / sw.n).toFixed(1) });
 }

@@ -4,6 +4,7 @@
 // are first more than 1 apart. Worked out from the two orbits' own doubles
 // with nothing but IEEE's exact steps, so every engine finds the same time.
 import { along } from './scale.js';
+import { say } from './words.js';
 
 const APART = 1;     // the distance, in the equations' units, at which the two have parted
 const DECADES = [-8, 2];  // the log scale's ends, powers of ten
@@ -26,9 +27,9 @@ export function parted(a, b) {
 
 export function words(a, b) {
   const at = parted(a, b), first = Math.sqrt(apart2(a, b, 0));
-  const then = at < 0 ? `they are never more than ${APART} apart in the ${(a.x.length * a.h).toFixed(0)} time units stored`
-    : `they are first more than ${APART} apart at t = ${(at * a.h).toFixed(2)}`;
-  return `The two starts: at t = 0 the orbits are ${first.toExponential(2)} apart; ${then}.`;
+  const shared = { first: first.toExponential(2), apart: APART };
+  return at < 0 ? say('parting-never', { ...shared, span: Number((a.x.length * a.h).toFixed(0)) })
+    : say('parting-at', { ...shared, t: (at * a.h).toFixed(2) });
 }
 
 function plot(a, b) {
@@ -50,6 +51,5 @@ export function show(a, b) {
     return;
   plot(a, b);
   $('parting-said').textContent = words(a, b);
-  $('distance').setAttribute('aria-label', `The distance of the two orbits against time, on a log scale from ` +
-    `1e${DECADES[0]} to 1e${DECADES[1]}, with a line at ${APART}`);
+  $('distance').setAttribute('aria-label', say('distance-plot', { lo: `1e${DECADES[0]}`, hi: `1e${DECADES[1]}`, apart: APART }));
 }

@@ -6,6 +6,7 @@
 // Nothing moves until asked.
 import { drawTo } from './compare.js';
 import { onFirstFrame, onFrame, onOpened, orbit, pointAt } from './host.js';
+import { say } from './words.js';
 
 const $ = (id) => document.getElementById(id);
 let last = -1;        // the orbit's last point drawn; -1 for all of it
@@ -18,10 +19,10 @@ const points = () => orbit().x.length;
 // The orbit's last point drawn, -1 for all of it.
 export const played = () => last;
 
-function say() {
+function showTime() {
   const o = orbit(), at = last < 0 ? points() - 1 : last;
   $('play-at').value = String(at);
-  $('play-time').textContent = `t = ${(at * o.h).toFixed(2)}`;
+  $('play-time').textContent = say('play-time', { t: (at * o.h).toFixed(2) });
 }
 
 // The marker over the picture at the newest point, where the program
@@ -42,7 +43,7 @@ function mark() {
 function show(at) {
   last = at >= points() - 1 ? -1 : at;
   drawTo(last);
-  say();
+  showTime();
 }
 
 // Said when a play stops and when the scrubber is let go, not at every
@@ -50,12 +51,10 @@ function show(at) {
 function tell() {
   const o = orbit();
   if (last < 0) {
-    $('play-said').textContent = `The whole orbit is drawn: ${(points() * o.h).toFixed(0)} time units.`;
+    $('play-said').textContent = say('played-whole', { span: Number((points() * o.h).toFixed(0)) });
     return;
   }
-  const wing = o.x[last] < 0 ? 'negative' : 'positive';
-  $('play-said').textContent =
-    `The orbit is drawn up to t = ${(last * o.h).toFixed(2)}; its newest point is on the wing where x is ${wing}.`;
+  $('play-said').textContent = say(o.x[last] < 0 ? 'played-negative' : 'played-positive', { t: (last * o.h).toFixed(2) });
 }
 
 function setPlaying(on) {
@@ -63,7 +62,7 @@ function setPlaying(on) {
     tell();
   playing = on;
   $('play').setAttribute('aria-pressed', String(on));
-  $('play').textContent = on ? 'Pause' : 'Play';
+  $('play').textContent = say(on ? 'pause' : 'play');
 }
 
 function step(now) {
@@ -100,7 +99,7 @@ function play() {
 export function start() {
   onFirstFrame(() => {
     $('play-at').max = String(points() - 1);
-    say();
+    showTime();
   });
   $('play').addEventListener('click', play);
   $('play-at').addEventListener('input', () => {
@@ -114,7 +113,7 @@ export function start() {
     playing = false;
     setPlaying(false);
     last = -1;
-    say();
+    showTime();
     $('play-said').textContent = '';
   });
 }

@@ -8,6 +8,7 @@ import { onFrame, orbit } from './host.js';
 import { maxima } from './orbit.js';
 import { played } from './play.js';
 import { along, columns } from './scale.js';
+import { say } from './words.js';
 
 const DOT = 2;       // px of a map's point
 const SECOND = '#e07000';  // the second start's series
@@ -51,8 +52,8 @@ function series(o, name, last, other) {
     ctx.fillStyle = '#d33';
     ctx.fillRect(Math.floor(along(last, 0, n - 1, w)), 0, 2, h);
   }
-  canvas.setAttribute('aria-label', `${name} against time, over ${(n * o.h).toFixed(0)} time units: from ` +
-    `${lo.toFixed(2)} to ${hi.toFixed(2)}${other ? '; the next start\'s, dotted, with it' : ''}`);
+  canvas.setAttribute('aria-label', say(other ? 'series-plot-two' : 'series-plot',
+    { name, span: Number((n * o.h).toFixed(0)), lo: lo.toFixed(2), hi: hi.toFixed(2) }));
 }
 
 // Each maximum of z against the one before.
@@ -64,9 +65,8 @@ function map(o) {
   for (let i = 1; i < z.length; i++)
     ctx.fillRect(Math.floor(along(z[i - 1], lo, hi, w)), h - 1 - Math.floor(along(z[i], lo, hi, h)), DOT, DOT);
   canvas.setAttribute('aria-label', z.length > 1
-    ? `The map of the maxima of z: ${z.length - 1} points, each maximum against the one before, from ` +
-      `${lo.toFixed(2)} to ${hi.toFixed(2)}`
-    : 'The map of the maxima of z: the orbit has too few maxima for one point');
+    ? say('map-plot', { points: z.length - 1, lo: lo.toFixed(2), hi: hi.toFixed(2) })
+    : say('map-plot-none'));
 }
 
 function draw() {

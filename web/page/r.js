@@ -6,6 +6,7 @@ import { pointed } from './comma.js';
 import { onFirstFrame, onOpened, view } from './host.js';
 import { R_WORDS } from './program.js';
 import { typedWord } from './terminal.js';
+import { say } from './words.js';
 
 // A number that the program reads whole, nothing after it.
 const PLAIN_NUMBER = /^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*$/;
@@ -32,7 +33,7 @@ export const rFrom = (text) => pointed(text.trim());
 
 function readAs() {
   const word = rWord();
-  document.getElementById('read-as').textContent = PLAIN_NUMBER.test(word) ? '' : `“${word}” read as ${view().r}`;
+  document.getElementById('read-as').textContent = PLAIN_NUMBER.test(word) ? '' : say('read-as', { word, r: view().r });
 }
 
 // The r that the program is started afresh with, and keeps unless it
@@ -42,9 +43,14 @@ export function took(word) {
 }
 
 // What the page says of an r that the program refuses, the value named as
-// it was given; which picture's, where there are two.
+// it was given; which, 'second' or 'sweep', where it is not the picture's.
+const REFUSALS = {
+  '': ['refused-r', 'refused-r-empty'],
+  second: ['refused-r-second', 'refused-r-second-none'],
+  sweep: ['refused-r-sweep', 'refused-r-sweep-empty'],
+};
 export const refusal = (word, which = '') =>
-  `${word === '' ? 'An empty r' : `r = ${word}`} is refused${which}: r is accepted from ${R_WORDS.lo} to ${R_WORDS.hi}.`;
+  say(REFUSALS[which][word === '' ? 1 : 0], { r: word, rlo: R_WORDS.lo, rhi: R_WORDS.hi });
 
 export function start() {
   onFirstFrame(readAs);

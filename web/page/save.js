@@ -11,6 +11,7 @@ import { view } from './host.js';
 import { FRAMED } from './place.js';
 import { withText } from './png.js';
 import { offerTab } from './screen.js';
+import { say } from './words.js';
 
 const LINK_KEPT = 60000;  // ms that the saved picture's address stays good for its download
 
@@ -33,11 +34,11 @@ function beside(images) {
 async function save() {
   // What the first picture shows now, and the second once it has taken
   // every event sent to it until now.
-  const v = view(), link = viewUrl(v).href, title = `lorenz: ${caption(v)}`, r2 = secondR(), words = description();
+  const v = view(), link = viewUrl(v).href, title = say('saved-title', { caption: caption(v) }), r2 = secondR(), words = description();
   const s = seed();
   const first = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
   if (FRAMED)
-    offerTab('If nothing was saved, this frame does not allow downloads');
+    offerTab('no-download');
   const other = await secondPicture();
   const picture = other ? beside([first, other.image]) : canvas;
   picture.toBlob(async (blob) => {

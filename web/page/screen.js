@@ -5,6 +5,7 @@
 import { onStill, viewUrl } from './address.js';
 import { view } from './host.js';
 import { FRAMED } from './place.js';
+import { say } from './words.js';
 
 const ESC_AFTER_FULL = 500;  // ms after full screen ends in which Esc was the key that ended it
 
@@ -21,7 +22,7 @@ export const escapeLeavesFull = () => isFull() || performance.now() - fullEndedA
 
 function enterFull() {
   if (!native && FRAMED) {
-    offerTab('This frame does not allow full screen');
+    offerTab('no-full-screen');
     return;
   }
   if (native)
@@ -37,10 +38,10 @@ export function leaveFull() {
     document.exitFullscreen().catch(() => {});
 }
 
-// Offers this view in a tab of its own, saying why.
+// Offers this view in a tab of its own, saying why: the message's name.
 export function offerTab(why) {
   $('view-link').href = viewUrl(view()).href;
-  $('frame-note').textContent = `${why}: open this view in a new tab, with the link below.`;
+  $('frame-note').textContent = say(why);
 }
 
 // A framed page has the link to itself from the start.

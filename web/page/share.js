@@ -4,6 +4,7 @@
 import { onShow, viewUrl } from './address.js';
 import { caption } from './caption.js';
 import { view } from './host.js';
+import { say } from './words.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -20,15 +21,15 @@ async function share() {
   }
   try {
     await navigator.clipboard.writeText(url);
-    $('shared').textContent = `Link copied: ${url}`;
+    $('shared').textContent = say('share-copied', { url });
   } catch (e) {
-    $('shared').textContent = `Copy this link: ${url}`;
+    $('shared').textContent = say('share-copy', { url });
   }
 }
 
 // A frame for a course page that shows this view and allows full screen.
 const embedCode = (url) => `<iframe src="${url.href.replace(/&/g, '&amp;').replace(/"/g, '&quot;')}" ` +
-  'title="lorenz: the Lorenz attractor" width="840" height="720" allow="fullscreen" style="border: 0"></iframe>';
+  `title="${say('embed-title').replace(/&/g, '&amp;').replace(/"/g, '&quot;')}" width="840" height="720" allow="fullscreen" style="border: 0"></iframe>`;
 
 export function start() {
   onShow((v, url) => { $('embed-code').value = embedCode(url); });
@@ -42,9 +43,9 @@ export function start() {
     $('embed-code').select();
     try {
       await navigator.clipboard.writeText($('embed-code').value);
-      $('shared').textContent = 'The embed code is copied.';
+      $('shared').textContent = say('embed-copied');
     } catch (e) {
-      $('shared').textContent = 'The embed code is selected: copy it with your browser.';
+      $('shared').textContent = say('embed-selected');
     }
   });
 }

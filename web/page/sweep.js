@@ -6,6 +6,7 @@ import { record } from './address.js';
 import { draw } from './lesson.js';
 import { refusal, rFrom } from './r.js';
 import { takenR } from './taken.js';
+import { say } from './words.js';
 
 const STEP = 25;  // hundredths of r from one picture to the next
 
@@ -18,7 +19,7 @@ const words = (cents) => String(cents / 100);
 
 function mark(playing) {
   $('sweep').setAttribute('aria-pressed', String(playing));
-  $('sweep').textContent = playing ? 'Stop' : 'Sweep';
+  $('sweep').textContent = say(playing ? 'sweep-stop' : 'sweep');
 }
 
 function stop() {
@@ -45,7 +46,7 @@ function step() {
 function begin() {
   const ends = [$('sweep-from').value, $('sweep-to').value].map((text) => [rFrom(text), takenR(rFrom(text))]);
   const wrong = ends.find(([, r]) => r === null);
-  $('sweep-note').textContent = wrong ? refusal(wrong[0], ' for the sweep') : '';
+  $('sweep-note').textContent = wrong ? refusal(wrong[0], 'sweep') : '';
   if (wrong)
     return;
   const [from, to] = ends.map(([, r]) => Math.round(r * 100));

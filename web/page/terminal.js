@@ -6,6 +6,7 @@ import { pointed } from './comma.js';
 import { happening } from './happening.js';
 import { focusOn } from './place.js';
 import { TOKLEN } from './program.js';
+import { say } from './words.js';
 
 const BLANKS = [0x20, 0x09, 0x0a, 0x0b, 0x0c, 0x0d];  // what scanf's %s skips
 
@@ -48,7 +49,7 @@ export function sayEnd(status) {
   flush();
   if (con.textContent && !con.textContent.endsWith('\n'))
     con.append('\n');
-  con.append('lorenz ended (status ' + status + ')\n');
+  con.append(say('ended-status', { status }) + '\n');
 }
 
 // The input from its first token on, once a whole token has arrived, else

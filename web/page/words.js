@@ -1,0 +1,193 @@
+// The page's own words in the reader's language. Each language has one
+// Fluent catalogue (data/i18n/<code>.ftl); English is the source, and a
+// message that a catalogue lacks is said in English. The language is the
+// address's lang=, else the one chosen in the page's menu on an earlier
+// visit, else the first of the browser's languages that the page has. The
+// languages are the menu's options, which the build writes from the
+// languages' table. The program's own texts are never translated.
+import { FluentBundle, FluentNumber, FluentResource } from '@fluent/bundle';
+
+const SOURCE = 'en';
+// The pseudo-language: English with every letter marked, so that a word
+// that does not come from a catalogue stands out.
+const PSEUDO = 'en-XA';
+const KEPT = 'lorenz-lang';  // where the menu's choice is kept
+
+const catalogue = (code) => require(`../../data/i18n/${code}.ftl`);
+
+const ACCENTED = Object.fromEntries([...'abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ']
+  .map((c, i) => [c, 'ȧƀƈḓḗƒɠħīĵķŀḿƞǿƥɋřşŧŭṽẇẋẏẑȦƁƇḒḖƑƓĦĪĴĶĿḾȠǾƤɊŘŞŦŬṼẆẊẎẐ'[i]]));
+const accent = (text) => text.replace(/[A-Za-z]/g, (c) => ACCENTED[c]);
+
+// The languages the page has: { code: { dir, name } }, from the menu.
+function languages() {
+  const all = {};
+  for (const o of document.querySelectorAll('#language option'))
+    all[o.value] = { dir: o.dataset.dir, name: o.textContent };
+  return all;
+}
+
+function kept() {
+  try {
+    return localStorage.getItem(KEPT);
+  } catch {
+    return null;  // storage refused (a sandboxed frame, or cookies off)
+  }
+}
+
+// The language the page has for a tag such as de-DE, pt or zh-Hans-CN:
+// the tag itself, else the first with the same primary language.
+function match(tag, have) {
+  if (!tag)
+    return null;
+  if (tag === PSEUDO)
+    return PSEUDO;
+  const codes = Object.keys(have);
+  const exact = codes.find((c) => c.toLowerCase() === tag.toLowerCase());
+  const primary = tag.split('-')[0].toLowerCase();
+  return exact ?? codes.find((c) => c.split('-')[0].toLowerCase() === primary) ?? null;
+}
+
+const asked = new URLSearchParams(location.search).get('lang');
+let chosen = null;  // the language a person chose: the address's or the menu's
+let lang = SOURCE;
+let bundles = [];
+
+function bundle(code, transform) {
+  const b = new FluentBundle(code === PSEUDO ? SOURCE : code, {
+    useIsolating: false,
+    transform,
+  });
+  b.addResource(new FluentResource(catalogue(code === PSEUDO ? SOURCE : code)));
+  return b;
+}
+
+function use(code) {
+  lang = code;
+  bundles = code === PSEUDO ? [bundle(PSEUDO, accent)]
+    : code === SOURCE ? [bundle(SOURCE)] : [bundle(code), bundle(SOURCE)];
+}
+
+// The page's language, the one a person chose or null, and its direction.
+export const language = () => lang;
+export const choice = () => chosen;
+export const direction = () => (lang === PSEUDO ? 'ltr' : languages()[lang]?.dir ?? 'ltr');
+
+// A decimal number as the language writes it: its decimal mark, and the
+// digits of the number's own text, which is also the address's.
+const MARK = new Map();
+export function decimal(x) {
+  if (!MARK.has(lang)) {
+    const parts = new Intl.NumberFormat(lang === PSEUDO ? SOURCE : lang, { numberingSystem: 'latn' })
+      .formatToParts(1.5);
+    MARK.set(lang, parts.find((p) => p.type === 'decimal')?.value ?? '.');
+  }
+  return String(x).replace('.', MARK.get(lang));
+}
+
+// Arguments as the catalogues take them: whole numbers as numbers, so
+// that a language may choose its words by them (plurals), in plain digits;
+// other numbers and numeric text with the language's decimal mark.
+function given(args) {
+  const out = {};
+  for (const [k, v] of Object.entries(args ?? {})) {
+    if (typeof v === 'number' && Number.isInteger(v))
+      out[k] = new FluentNumber(v, { numberingSystem: 'latn', useGrouping: false });
+    else if (typeof v === 'number' || /^[+-]?\d*\.\d+(e[+-]?\d+)?$/i.test(v))
+      out[k] = decimal(v);
+    else
+      out[k] = v;
+  }
+  return out;
+}
+
+function found(id) {
+  for (const b of bundles) {
+    const m = b.getMessage(id);
+    if (m)
+      return [b, m];
+  }
+  throw new Error(`no message ${id}`);
+}
+
+// The message id in the page's language, with its arguments.
+export function say(id, args) {
+  const [b, m] = found(id);
+  return b.formatPattern(m.value, given(args));
+}
+
+// One attribute of the message id.
+export function sayAttribute(id, name, args) {
+  const [b, m] = found(id);
+  return b.formatPattern(m.attributes[name], given(args));
+}
+
+// The facts that the page's words may name, from the page itself.
+function facts() {
+  const d = document.documentElement.dataset;
+  return { rlo: d.rlo, rhi: d.rhi, thmax: Number(d.thmax), phmax: Number(d.phmax),
+    ith0: Number(d.ith0), iph0: Number(d.iph0) };
+}
+
+// A message's value as the element's text; <code> in it, and only that,
+// as code. Its attributes become the element's.
+function fill(el) {
+  const [b, m] = found(el.dataset.l10nId);
+  const args = given({ ...facts(), ...JSON.parse(el.dataset.l10nArgs ?? '{}') });
+  if (m.value) {
+    const parts = b.formatPattern(m.value, args).split(/<code>(.*?)<\/code>/s);
+    el.replaceChildren(...parts.map((p, i) => {
+      if (i % 2 === 0)
+        return p;
+      const code = document.createElement('code');
+      code.textContent = p;
+      return code;
+    }));
+  }
+  for (const [name, pattern] of Object.entries(m.attributes))
+    el.setAttribute(name, b.formatPattern(pattern, args));
+}
+
+// Every element that names its message, in the page's language.
+export function translate(root) {
+  for (const el of root.querySelectorAll('[data-l10n-id]'))
+    fill(el);
+}
+
+function apply() {
+  const html = document.documentElement;
+  html.lang = lang;
+  html.dir = direction();
+  translate(document);
+  document.querySelector('meta[name="description"]').content = say('page-description');
+  const menu = document.getElementById('language');
+  if (menu)
+    menu.value = lang;
+}
+
+// Takes the language a person chooses, keeps it for the next visit, and
+// shows the page again in it, at the view and start that the address
+// keeps.
+function choose(code) {
+  try {
+    localStorage.setItem(KEPT, code);
+  } catch {
+    // not kept: the address alone keeps it
+  }
+  const url = new URL(location.href);
+  url.searchParams.set('lang', code);
+  location.replace(url);
+}
+
+// Before the first picture: the language, and the page's words in it; the
+// help, which comes after the page's script, once it is there.
+export function start() {
+  const have = languages();
+  chosen = match(asked, have) ?? match(kept(), have);
+  use(chosen ?? navigator.languages.map((t) => match(t, have)).find(Boolean) ?? SOURCE);
+  apply();
+  if (document.readyState === 'loading')
+    document.addEventListener('DOMContentLoaded', () => translate(document.getElementById('help')));
+  const menu = document.getElementById('language');
+  menu?.addEventListener('change', () => choose(menu.value));
+}
