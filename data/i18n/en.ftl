@@ -205,6 +205,8 @@ help-keys-end = Esc, Q or q: end the program (in full screen, Esc leaves full sc
 help-keys-drag = Or drag the picture with the mouse: one degree for every 4 px, the way the arrow keys point
 help-keys-buttons = The buttons do the same; End ends the program, Full screen shows the picture alone and Save picture keeps it as a PNG.
 help-offline = Once opened, the page works offline, and a browser can install it as an app (Add to Home Screen, or Install).
+# The installed app's description, where a system shows it
+app-description = An orbit of the Lorenz equations, the butterfly of chaos, for the r you give, turned by keys, buttons or a finger; works offline.
 page-description = lorenz draws an orbit of the Lorenz equations, the butterfly of chaos, for the r you give, and turns it under your keys or finger. It works offline once opened.
 
 ## Listen: the orbit as sound

@@ -102,15 +102,17 @@ export const workerVersion = (sw) => sw.match(/^const VERSION = '(\w+)'/m)[1];
 // Debian's chromium or firefox-esr, headless, in a profile of its own and
 // with nothing fetched in the background.
 // prefs: Firefox's preferences besides; scrollbars: Chromium's shown, as a
-// desktop has them (puppeteer hides them; Firefox shows its own).
-export async function launch(browser, prefs = {}, { scrollbars = false } = {}) {
+// desktop has them (puppeteer hides them; Firefox shows its own);
+// languages: the browser's languages, as its settings list them.
+export async function launch(browser, prefs = {}, { scrollbars = false, languages = null } = {}) {
   const profile = mkdtempSync(path.join(tmpdir(), 'lorenz-web-'));
   const options = browser === 'firefox'
     ? { browser: 'firefox', executablePath: '/usr/bin/firefox-esr', userDataDir: profile,
-        extraPrefsFirefox: { 'app.update.enabled': false, 'network.captive-portal-service.enabled': false, ...prefs } }
+        extraPrefsFirefox: { 'app.update.enabled': false, 'network.captive-portal-service.enabled': false,
+          ...(languages ? { 'intl.accept_languages': languages } : {}), ...prefs } }
     : { executablePath: '/usr/bin/chromium', userDataDir: profile,
         args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
-          '--disable-sync', '--no-first-run', '--disable-quic'],
+          '--disable-sync', '--no-first-run', '--disable-quic', ...(languages ? [`--accept-lang=${languages}`] : [])],
         ignoreDefaultArgs: scrollbars ? ['--hide-scrollbars'] : [] };
   const b = await puppeteer.launch({ headless: true, ...options });
   const close = b.close.bind(b);
