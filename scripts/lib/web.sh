@@ -3,7 +3,10 @@
 # from npm, and WebKitGTK through its WebDriver. Sourced, not run, from the
 # project's root: it only defines.
 WEB_PACKAGES="emscripten"
-BROWSER_PACKAGES="chromium firefox-esr webkit2gtk-driver"
+# The browsers, and fonts for the page's languages whose scripts a minimal
+# system has none for (Devanagari; Chinese and Japanese), so that the tests
+# lay out their words as a student's machine does.
+BROWSER_PACKAGES="chromium firefox-esr webkit2gtk-driver fonts-lohit-deva fonts-wqy-microhei"
 
 # node and npm: Debian's when there are none, else the machine's own.
 web_need_node() {

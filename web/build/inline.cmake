@@ -95,18 +95,26 @@ lorenz_presets_text(items "<li><button type=\"button\" data-r=\"<R>\" aria-press
 put("@LORENZ_PRESETS@" "${items}")
 
 # The languages' menu, from their table: each option the language's code,
-# its direction and its name in itself.
+# its direction and its name in itself; and their catalogues, as text that
+# the page's script reads (text of the page, not of its script, which stays
+# in ASCII alone).
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/languages.cmake)
 lorenz_languages(languages)
 set(items "")
+set(catalogues "")
 foreach(l IN LISTS languages)
   string(REPLACE "|" ";" l "${l}")
   list(GET l 0 code)
   list(GET l 3 dir)
   list(GET l 4 name)
   string(APPEND items "<option value=\"${code}\" lang=\"${code}\" data-dir=\"${dir}\">${name}</option>")
+  file(READ ${CMAKE_CURRENT_LIST_DIR}/../../data/i18n/${code}.ftl text)
+  string(REGEX REPLACE "(^|\n)#[^\n]*" "" text "${text}")  # comments are for translators
+  check_part(${code}.ftl "${text}")
+  string(APPEND catalogues "<script type=\"text/x-fluent\" id=\"l10n-${code}\">\n${text}</script>\n")
 endforeach()
 put("@LORENZ_LANGUAGES@" "${items}")
+put("@LORENZ_CATALOGUES@" "${catalogues}")
 
 hash_source("${head_js}" script_hashes)
 check_part(page.css "${css}")

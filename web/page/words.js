@@ -13,7 +13,7 @@ const SOURCE = 'en';
 const PSEUDO = 'en-XA';
 const KEPT = 'lorenz-lang';  // where the menu's choice is kept
 
-const catalogue = (code) => require(`../../data/i18n/${code}.ftl`);
+const catalogue = (code) => document.getElementById(`l10n-${code}`).textContent;
 
 const ACCENTED = Object.fromEntries([...'abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ']
   .map((c, i) => [c, 'ȧƀƈḓḗƒɠħīĵķŀḿƞǿƥɋřşŧŭṽẇẋẏẑȦƁƇḒḖƑƓĦĪĴĶĿḾȠǾƤɊŘŞŦŬṼẆẊẎẐ'[i]]));

@@ -105,6 +105,7 @@ test('the menu\'s language: the page in it at once, and after a reload without l
     await idle(page);
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
     await Promise.all([page.waitForNavigation(), page.select('#language', 'fr')]);
+    page.errors = page.errors.filter((e) => !/^failed: .*\.png$/.test(e));  // icons the first page was fetching
     await idle(page);
     const said = () => page.evaluate(() => [document.documentElement.lang, document.querySelector('#r-set button').textContent]);
     assert.deepEqual(await said(), ['fr', message('fr', 'draw')]);
@@ -158,8 +159,11 @@ for (const [zoom, viewport] of ZOOMS) {
     const page = await open(browser, `${server.origin}/index.html?r=28`, viewport);
     const bad = {};
     for (const code of LANGUAGES) {
+      // The icons that the last language's page was still fetching when it was left.
+      page.errors = page.errors.filter((e) => !/^failed: .*\.png$/.test(e));
       await page.goto(`${server.origin}/index.html?r=28&lang=${code}`);
       await idle(page);
+      await page.evaluate(() => document.fonts.ready);
       const look = await page.evaluate(LAYOUT_JS);
       if (look.outside.length || look.cut.length || look.overlaps.length || look.wide > 0)
         bad[code] = look;
@@ -172,27 +176,25 @@ for (const [zoom, viewport] of ZOOMS) {
 test('a ring on every control that the keyboard reaches', async () => {
   const page = await open(browser, `${server.origin}/index.html?r=28`, { width: 1280, height: 800 });
   await idle(page);
-  await page.focus('#language');
-  const seen = new Set(), bare = [];
-  for (let i = 0; i < 80; i++) {
-    const f = await page.evaluate(() => {
-      const e = document.activeElement, s = getComputedStyle(e);
-      if (e === document.body)
-        return null;
-      return { id: e.id || e.dataset.r || e.textContent.trim().slice(0, 20), ring: s.outlineStyle !== 'none' && parseFloat(s.outlineWidth) >= 2 };
-    });
-    if (f === null) {
-      await page.keyboard.press('Tab');
-      continue;
-    }
-    if (seen.has(f.id))
-      break;
-    seen.add(f.id);
+  const ring = () => page.evaluate(() => {
+    const e = document.activeElement, s = getComputedStyle(e);
+    return e === document.body ? null
+      : { id: e.id || e.dataset.r || e.textContent.trim().slice(0, 20), ring: s.outlineStyle !== 'none' && parseFloat(s.outlineWidth) >= 2 };
+  });
+  // The picture, the first, reached back from the button after it; then
+  // along the page to its end.
+  await page.focus('[data-limit="left"]');
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Tab');
+  await page.keyboard.up('Shift');
+  const seen = [], bare = [];
+  for (let f = await ring(); f && !seen.includes(f.id); f = (await page.keyboard.press('Tab'), await ring())) {
+    seen.push(f.id);
     if (!f.ring)
       bare.push(f.id);
-    await page.keyboard.press('Tab');
   }
-  assert.ok(seen.size > 20, `${seen.size} controls reached`);
+  assert.equal(seen[0], 'screen');
+  assert.ok(seen.length > 20, `${seen.length} controls reached: ${seen}`);
   assert.deepEqual(bare, []);
   assert.equal((await state(page)).status, null, 'the program runs on');
   await finished(page);

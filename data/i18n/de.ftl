@@ -1,0 +1,234 @@
+## Die Seite. Englisch ist die Quelle jeder Meldung; der Katalog einer anderen
+## Sprache hat dieselben Meldungen mit denselben Variablen. Die eigenen Texte
+## des Programms (seine Eingabeaufforderung, Ablehnung, Tastenhilfe und sein
+## Titel) stehen nicht hier: sie bleiben die des Programms. Zahlen kommen so an,
+## wie die Sprache der Seite sie schreibt.
+## r, x, y, z, t, n, az und el sind die Namen des Programms und bleiben, wie sie sind.
+
+heading = lorenz: der Lorenz-Attraktor
+language = Sprache
+view-link = Diese Ansicht in einem neuen Tab öffnen
+screen =
+    .aria-label = Eine Bahn des Lorenz-Attraktors; die Pfeiltasten oder Ziehen darüber drehen sie
+leave =
+    .aria-label = Vollbild verlassen
+fold =
+    .aria-label = Bildunterschrift ausblenden
+
+## Die Schaltflächen neben dem Bild
+
+button-left = Links
+    .aria-label = Nach links drehen
+button-right = Rechts
+    .aria-label = Nach rechts drehen
+button-up = Hoch
+    .aria-label = Nach oben kippen
+button-down = Runter
+    .aria-label = Nach unten kippen
+button-new = R
+    .aria-label = Neue Bahn (R)
+button-start-view = Startansicht
+    .aria-label = Zurück zur Startansicht
+button-end = Beenden
+    .aria-label = Beenden
+button-full = Vollbild
+    .aria-label = Vollbild
+button-save = Bild speichern
+    .aria-label = Bild speichern
+
+## Eine Schaltfläche, die nicht weiter drehen kann
+
+limit-up = Hoch: Grenze erreicht, Blick genau von der Seite (Elevation 0)
+limit-down = Runter: Grenze erreicht, Blick entlang der z-Achse nach unten (Elevation { $el })
+limit-left = Links: Grenze erreicht (Azimut { $az })
+limit-right = Rechts: Grenze erreicht (Azimut { $az })
+
+## r, die Voreinstellungen und ihre Ablehnungen
+
+lesson =
+    .aria-label = r und der Link zum Bild
+draw = Zeichnen
+r-slide =
+    .aria-label = r, von { $rlo } bis { $rhi }
+refused-r = r = { $r } wird abgelehnt: r ist von { $rlo } bis { $rhi } zulässig.
+refused-r-empty = Ein leeres r wird abgelehnt: r ist von { $rlo } bis { $rhi } zulässig.
+refused-r-second = r = { $r } wird für das zweite Bild abgelehnt: r ist von { $rlo } bis { $rhi } zulässig.
+refused-r-second-none = Für das zweite Bild ist kein r angegeben: r ist von { $rlo } bis { $rhi } zulässig.
+refused-r-sweep = r = { $r } wird für den Durchlauf abgelehnt: r ist von { $rlo } bis { $rhi } zulässig.
+refused-r-sweep-empty = Ein leeres r wird für den Durchlauf abgelehnt: r ist von { $rlo } bis { $rhi } zulässig.
+read-as = „{ $word }“ gelesen als { $r }
+preset-19-99 = läuft in den Fixpunkt in der Mitte eines Flügels
+preset-24-74 = das Chaos setzt ein: die Bahn kommt nicht mehr zur Ruhe und füllt beide Flügel
+preset-28 = Lorenz’ eigener Wert: der Schmetterling, chaotisch, ohne sich je zu wiederholen
+preset-99-96 = ein periodisches Fenster: ein geschlossener Zyklus, einmal um den einen Flügel und zweimal um den anderen
+preset-150 = ein symmetrischer Zyklus mit zwei Schleifen auf jeder Seite
+
+## Die Adresse
+
+refused-az = az={ $text } wird abgelehnt: der Azimut ist eine ganze Gradzahl von { $min } bis { $max }.
+refused-el = el={ $text } wird abgelehnt: die Elevation ist eine ganze Gradzahl von { $min } bis { $max }.
+refused-t = t={ $text } wird abgelehnt: der Start ist eine ganze Sekundenzahl von 0 bis { $max }.
+refused-n = n={ $text } wird abgelehnt: die Anzahl neuer Bahnen ist eine ganze Zahl von 0 bis { $max }.
+many-orbits = Die Bahn wird nach { $n } neuen Bahnen ab dem Start gezeichnet: das dauert eine Weile.
+
+## Durchlauf
+
+sweep-from = r durchlaufen von
+sweep-to = bis
+sweep = Durchlaufen
+sweep-stop = Stopp
+
+## Abspielen
+
+play = Abspielen
+pause = Pause
+play-at =
+    .aria-label = Die Zeit entlang der Bahn
+play-time = t = { $t }
+play-speed = Geschwindigkeit
+speed-1 = 1 Zeiteinheit pro Sekunde
+speed-5 = 5 Zeiteinheiten pro Sekunde
+speed-whole = die ganze Bahn in 3 s
+played-whole = Die ganze Bahn ist gezeichnet: { $span } Zeiteinheiten.
+played-negative = Die Bahn ist bis t = { $t } gezeichnet; ihr neuester Punkt liegt auf dem Flügel, auf dem x negativ ist.
+played-positive = Die Bahn ist bis t = { $t } gezeichnet; ihr neuester Punkt liegt auf dem Flügel, auf dem x positiv ist.
+
+## Zwei Startpunkte und die Diagramme
+
+parting =
+    .aria-label = Wie zwei Startpunkte auseinanderlaufen
+parting-never = Die zwei Startpunkte: bei t = 0 liegen die Bahnen { $first } auseinander; in den { $span } gespeicherten Zeiteinheiten liegen sie nie mehr als { $apart } auseinander.
+parting-at = Die zwei Startpunkte: bei t = 0 liegen die Bahnen { $first } auseinander; mehr als { $apart } auseinander liegen sie erstmals bei t = { $t }.
+distance-plot = Der Abstand der beiden Bahnen über der Zeit, logarithmisch von { $lo } bis { $hi }, mit einer Linie bei { $apart }
+plots =
+    .aria-label = Die Bahn über der Zeit und die Abbildung ihrer Maxima
+series-of = Über der Zeit
+series-plot = { $name } über der Zeit, für { $span } Zeiteinheiten: von { $lo } bis { $hi }
+series-plot-two = { $name } über der Zeit, für { $span } Zeiteinheiten: von { $lo } bis { $hi }; die des nächsten Startpunkts gepunktet dazu
+map-plot = Die Abbildung der Maxima von z: { $points } Punkte, jedes Maximum gegen das vorige, von { $lo } bis { $hi }
+map-plot-none = Die Abbildung der Maxima von z: die Bahn hat zu wenige Maxima für einen Punkt
+
+## Vergleichen
+
+r2-now = Vergleichen mit r
+compare = Vergleichen
+two-starts = Zwei Startpunkte
+compare-off = Ein Bild
+picture-r = r = { $r }
+picture-r-link = r = { $r }, Startpunkt des Links
+twin-r-next = r = { $r }, der nächste Startpunkt
+twin-title = Die Bahn bei r = { $r }, gedreht mit der daneben
+
+## Was das Bild zeigt, in Worten
+
+caption = r = { $r }, Azimut { $az }°, Elevation { $el }°
+caption-compare = r = { $r } und r = { $r2 }, Azimut { $az }°, Elevation { $el }°
+caption-starts = r = { $r } von zwei Startpunkten, n und n + 1, Azimut { $az }°, Elevation { $el }°
+described = r = { $r }, gesehen aus Azimut { $az }° und Elevation { $el }°. { $words }
+turned = Gedreht auf Azimut { $az }°, Elevation { $el }°.
+# $times: wie oft herum; $switches: wie oft die Bahn den Flügel wechselt
+orbit-settles = Die Bahn läuft in den Fixpunkt nahe { $near } und bleibt dort.
+orbit-settles-after = Die Bahn wechselt { $switches ->
+        [one] einmal
+       *[other] { $switches }-mal
+    } den Flügel, läuft dann in den Fixpunkt nahe { $near } und bleibt dort.
+orbit-spirals = Die Bahn läuft spiralförmig auf den Fixpunkt nahe { $near } zu.
+orbit-spirals-after = Die Bahn wechselt { $switches ->
+        [one] einmal
+       *[other] { $switches }-mal
+    } den Flügel und läuft dann spiralförmig auf den Fixpunkt nahe { $near } zu.
+orbit-cycle-each = Die Bahn schließt sich zu einem periodischen Zyklus, der { $times ->
+        [1] einmal
+        [2] zweimal
+        [3] dreimal
+        [4] viermal
+       *[other] { $times }-mal
+    } um jeden Flügel läuft und immer wieder durchlaufen wird.
+orbit-cycle-one = Die Bahn schließt sich zu einem periodischen Zyklus, der { $times ->
+        [1] einmal
+        [2] zweimal
+        [3] dreimal
+        [4] viermal
+       *[other] { $times }-mal
+    } um einen Flügel läuft und immer wieder durchlaufen wird.
+orbit-cycle-both = Die Bahn schließt sich zu einem periodischen Zyklus, der { $fewer ->
+        [1] einmal
+        [2] zweimal
+        [3] dreimal
+        [4] viermal
+       *[other] { $fewer }-mal
+    } um den einen Flügel und { $more ->
+        [1] einmal
+        [2] zweimal
+        [3] dreimal
+        [4] viermal
+       *[other] { $more }-mal
+    } um den anderen läuft und immer wieder durchlaufen wird.
+orbit-chaos = Die Bahn wiederholt sich in ihren { $n } gespeicherten Schritten nie: sie ist chaotisch und wechselt { $switches ->
+        [one] einmal
+       *[other] { $switches }-mal
+    } den Flügel, etwa alle { $every } Zeiteinheiten.
+orbit-chaos-never = Die Bahn wiederholt sich in ihren { $n } gespeicherten Schritten nie: sie ist chaotisch und wechselt 0-mal den Flügel.
+
+## Teilen, einbetten, speichern
+
+share = Teilen
+share-copied = Link kopiert: { $url }
+share-copy = Diesen Link kopieren: { $url }
+embed = Einbetten
+embed-code = Um diese Ansicht auf einer Kursseite zu zeigen, diesen Code dort einfügen:
+embed-copy = Kopieren
+embed-copied = Der Einbettungscode ist kopiert.
+embed-selected = Der Einbettungscode ist markiert: bitte mit dem Browser kopieren.
+embed-title = lorenz: der Lorenz-Attraktor
+save-data = Daten speichern
+    .aria-label = Daten speichern: die Punkte der Bahn und die Maxima von z, als CSV
+saved-title = lorenz: { $caption }
+no-download = Wenn nichts gespeichert wurde, erlaubt dieser Rahmen keine Downloads: diese Ansicht über den Link unten in einem neuen Tab öffnen.
+no-full-screen = Dieser Rahmen erlaubt kein Vollbild: diese Ansicht über den Link unten in einem neuen Tab öffnen.
+
+## Die App und das Ende des Programms
+
+update-ready = Eine neue Version ist bereit.
+update-now = Neu laden
+ended = lorenz wurde beendet.
+ended-status = lorenz wurde beendet (Status { $status })
+not-started = lorenz ist nicht gestartet.
+cannot-start-policy = lorenz kann hier nicht starten: die Website, die diese Seite ausliefert, erlaubt kein WebAssembly, das das Bild berechnet (ihre Content-Security-Policy braucht 'wasm-unsafe-eval' in script-src).
+could-not-start = lorenz konnte nicht starten: { $what }
+again = Neu starten
+another = Anderes r
+
+## Die Hilfe unter dem Bild. <code> markiert, was genau so eingegeben wird.
+
+help-what = Worum es geht
+help-intro = Eine Bahn der Lorenz-Gleichungen dx/dt = 10 (y − x), dy/dt = x (r − z) − y, dz/dt = x y − 8/3 z: 30000 Punkte nach einer Einschwingphase, gezeichnet als eine farbige Linie mit den Achsen. r ist von { $rlo } bis { $rhi } zulässig, und 24,74 bis 145 ist der interessante Bereich: darunter läuft die Bahn in einen Fixpunkt, darüber in einen geschlossenen Zyklus. r im Feld angeben (ein Dezimalkomma wird als Punkt gelesen: 99,96 ist 99.96) oder in der Adresse zusammen mit der Ansicht: <code>index.html?r=28&az={ $iph0 }&el={ $ith0 }</code> (Azimut −{ $phmax } bis { $phmax } und Elevation 0 bis { $thmax }, in ganzen Grad); die Adresse folgt der Ansicht und behält den Start (<code>t</code>, die Sekunde der Uhr, und <code>n</code>, die neuen Bahnen seitdem), sodass ein Link für alle dieselbe Bahn zeichnet. Während das Programm läuft, lässt sich r neben dem Bild ändern oder nebeneinander mit einem anderen r vergleichen.
+help-touch = Touchscreen
+help-touch-drag = Einen Finger über das Bild ziehen, um es zu drehen: seitwärts wie Links und Rechts, auf und ab wie Hoch und Runter, ein Grad je 4 px, die der Finger zurücklegt
+help-touch-buttons = Die Schaltflächen: Links und Rechts drehen es, Hoch und Runter kippen es, R zeichnet eine neue Bahn, Beenden beendet das Programm (Neu starten holt das Bild dann zurück, Anderes r fragt nach r)
+help-touch-full = Vollbild zeigt nur das Bild; × in seiner Ecke verlässt es. Bild speichern sichert es als PNG
+help-keys = Tasten (zuerst auf das Bild klicken)
+help-keys-turn = Links, Rechts: die Ansicht um ein Grad um die z-Achse drehen (Azimut −{ $phmax } bis { $phmax })
+help-keys-tilt = Hoch, Runter: um ein Grad kippen, hin zum Blick genau von der Seite oder zum Blick entlang der z-Achse nach unten
+help-keys-new = R oder r: eine neue Bahn von einem frisch angestoßenen Startpunkt
+help-keys-end = Esc, Q oder q: das Programm beenden (im Vollbild verlässt Esc das Vollbild)
+help-keys-drag = Oder das Bild mit der Maus ziehen: ein Grad je 4 px, in die Richtung, in die die Pfeiltasten zeigen
+help-keys-buttons = Die Schaltflächen tun dasselbe; Beenden beendet das Programm, Vollbild zeigt nur das Bild und Bild speichern sichert es als PNG.
+help-offline = Einmal geöffnet, funktioniert die Seite offline, und ein Browser kann sie als App installieren (Zum Startbildschirm hinzufügen oder Installieren).
+app-description = Eine Bahn der Lorenz-Gleichungen, der Schmetterling des Chaos, für das r, das Sie angeben, gedreht mit Tasten, Schaltflächen oder dem Finger; funktioniert offline.
+page-description = lorenz zeichnet eine Bahn der Lorenz-Gleichungen, den Schmetterling des Chaos, für das angegebene r und dreht sie mit Tasten oder Finger. Einmal geöffnet, funktioniert es offline.
+
+## Anhören: die Bahn als Klang
+
+listen = Anhören
+listen-pause = Pause
+listen-at =
+    .aria-label = Der gehörte Punkt entlang der Bahn; die Pfeiltasten gehen schrittweise an ihr entlang
+listen-speed = Hörgeschwindigkeit
+listen-speed-slow = 100 Schritte pro Sekunde
+listen-speed-normal = 1000 Schritte pro Sekunde
+listen-speed-fast = 5000 Schritte pro Sekunde
+listen-volume = Lautstärke
+listen-said = t = { $t }: x = { $x }, y = { $y }, z = { $z }
+listen-none = Dieser Browser kann keinen Ton abspielen.
+help-listen = Anhören spielt die Bahn als Klang: die Tonhöhe folgt z, links und rechts folgen x, und ein Klick markiert jeden Flügelwechsel. L auf dem Bild startet und stoppt es; auf seinem Schieberegler gehen die Pfeiltasten schrittweise an der Bahn entlang.

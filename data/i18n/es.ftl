@@ -1,0 +1,234 @@
+## La página. El inglés es la fuente de cada mensaje; el catálogo de otro
+## idioma tiene los mismos mensajes, con las mismas variables. Los textos
+## propios del programa (su indicador, su rechazo, su ayuda de teclas y su
+## título) no están aquí: siguen siendo los del programa. Los números llegan
+## tal como los escribe el idioma de la página.
+## r, x, y, z, t, n, az y el son los nombres del programa y se quedan como están.
+
+heading = lorenz: el atractor de Lorenz
+language = Idioma
+view-link = Abrir esta vista en una pestaña nueva
+screen =
+    .aria-label = Una órbita del atractor de Lorenz; las teclas de flecha o arrastrar sobre ella la giran
+leave =
+    .aria-label = Salir de pantalla completa
+fold =
+    .aria-label = Ocultar la leyenda
+
+## Los botones junto a la imagen
+
+button-left = Izquierda
+    .aria-label = Girar a la izquierda
+button-right = Derecha
+    .aria-label = Girar a la derecha
+button-up = Arriba
+    .aria-label = Inclinar hacia arriba
+button-down = Abajo
+    .aria-label = Inclinar hacia abajo
+button-new = R
+    .aria-label = Nueva órbita (R)
+button-start-view = Vista inicial
+    .aria-label = Volver a la vista inicial
+button-end = Fin
+    .aria-label = Terminar
+button-full = Pantalla completa
+    .aria-label = Pantalla completa
+button-save = Guardar imagen
+    .aria-label = Guardar imagen
+
+## Un botón que no puede girar más
+
+limit-up = Arriba: en su límite, vista de canto (elevación 0)
+limit-down = Abajo: en su límite, mirando hacia abajo a lo largo del eje z (elevación { $el })
+limit-left = Izquierda: en su límite (acimut { $az })
+limit-right = Derecha: en su límite (acimut { $az })
+
+## r, los valores predefinidos y sus rechazos
+
+lesson =
+    .aria-label = r y el enlace de la imagen
+draw = Dibujar
+r-slide =
+    .aria-label = r, de { $rlo } a { $rhi }
+refused-r = r = { $r } se rechaza: r se acepta de { $rlo } a { $rhi }.
+refused-r-empty = Un r vacío se rechaza: r se acepta de { $rlo } a { $rhi }.
+refused-r-second = r = { $r } se rechaza para la segunda imagen: r se acepta de { $rlo } a { $rhi }.
+refused-r-second-none = No se da ningún r para la segunda imagen: r se acepta de { $rlo } a { $rhi }.
+refused-r-sweep = r = { $r } se rechaza para el barrido: r se acepta de { $rlo } a { $rhi }.
+refused-r-sweep-empty = Un r vacío se rechaza para el barrido: r se acepta de { $rlo } a { $rhi }.
+read-as = «{ $word }» leído como { $r }
+preset-19-99 = se asienta en el punto fijo del centro de un ala
+preset-24-74 = comienza el caos: la órbita ya no se asienta y llena ambas alas
+preset-28 = el valor del propio Lorenz: la mariposa, caótica, sin repetirse nunca
+preset-99-96 = una ventana periódica: un solo ciclo cerrado, una vuelta alrededor de un ala y dos alrededor de la otra
+preset-150 = un ciclo simétrico con dos lazos a cada lado
+
+## La dirección
+
+refused-az = az={ $text } se rechaza: el acimut es un número entero de grados de { $min } a { $max }.
+refused-el = el={ $text } se rechaza: la elevación es un número entero de grados de { $min } a { $max }.
+refused-t = t={ $text } se rechaza: el inicio es un número entero de segundos de 0 a { $max }.
+refused-n = n={ $text } se rechaza: el número de órbitas nuevas es un número entero de 0 a { $max }.
+many-orbits = Dibujando la órbita tras { $n } órbitas nuevas desde el inicio: esto tarda un rato.
+
+## Barrido
+
+sweep-from = Barrer r de
+sweep-to = a
+sweep = Barrer
+sweep-stop = Detener
+
+## Reproducción
+
+play = Reproducir
+pause = Pausa
+play-at =
+    .aria-label = El tiempo a lo largo de la órbita
+play-time = t = { $t }
+play-speed = Velocidad
+speed-1 = 1 unidad de tiempo por segundo
+speed-5 = 5 unidades de tiempo por segundo
+speed-whole = la órbita completa en 3 s
+played-whole = La órbita completa está dibujada: { $span } unidades de tiempo.
+played-negative = La órbita está dibujada hasta t = { $t }; su punto más reciente está en el ala donde x es negativo.
+played-positive = La órbita está dibujada hasta t = { $t }; su punto más reciente está en el ala donde x es positivo.
+
+## Dos inicios y las gráficas
+
+parting =
+    .aria-label = Cómo se separan dos inicios
+parting-never = Los dos inicios: en t = 0 las órbitas están a { $first } de distancia; nunca se separan más de { $apart } en las { $span } unidades de tiempo guardadas.
+parting-at = Los dos inicios: en t = 0 las órbitas están a { $first } de distancia; se separan más de { $apart } por primera vez en t = { $t }.
+distance-plot = La distancia entre las dos órbitas frente al tiempo, en escala logarítmica de { $lo } a { $hi }, con una línea en { $apart }
+plots =
+    .aria-label = La órbita en el tiempo y el mapa de sus máximos
+series-of = Frente al tiempo
+series-plot = { $name } frente al tiempo, durante { $span } unidades de tiempo: de { $lo } a { $hi }
+series-plot-two = { $name } frente al tiempo, durante { $span } unidades de tiempo: de { $lo } a { $hi }; con la del inicio siguiente, punteada
+map-plot = El mapa de los máximos de z: { $points } puntos, cada máximo frente al anterior, de { $lo } a { $hi }
+map-plot-none = El mapa de los máximos de z: la órbita tiene demasiado pocos máximos para un punto
+
+## Comparar
+
+r2-now = Comparar con r
+compare = Comparar
+two-starts = Dos inicios
+compare-off = Una imagen
+picture-r = r = { $r }
+picture-r-link = r = { $r }, el inicio del enlace
+twin-r-next = r = { $r }, el inicio siguiente
+twin-title = La órbita en r = { $r }, girada junto con la de al lado
+
+## Lo que muestra la imagen, en palabras
+
+caption = r = { $r }, acimut { $az }°, elevación { $el }°
+caption-compare = r = { $r } y r = { $r2 }, acimut { $az }°, elevación { $el }°
+caption-starts = r = { $r } desde dos inicios, n y n + 1, acimut { $az }°, elevación { $el }°
+described = r = { $r }, vista desde acimut { $az }° y elevación { $el }°. { $words }
+turned = Vista girada: acimut { $az }°, elevación { $el }°.
+# $times: cuántas vueltas; $switches: cuántas veces la órbita cambia de ala
+orbit-settles = La órbita se asienta en el punto fijo cercano a { $near } y permanece allí.
+orbit-settles-after = La órbita cambia de ala { $switches ->
+        [one] una vez
+       *[other] { $switches } veces
+    }, luego se asienta en el punto fijo cercano a { $near } y permanece allí.
+orbit-spirals = La órbita se acerca en espiral al punto fijo cercano a { $near }.
+orbit-spirals-after = La órbita cambia de ala { $switches ->
+        [one] una vez
+       *[other] { $switches } veces
+    }, luego se acerca en espiral al punto fijo cercano a { $near }.
+orbit-cycle-each = La órbita se cierra en un ciclo periódico que da { $times ->
+        [1] una vuelta
+        [2] dos vueltas
+        [3] tres vueltas
+        [4] cuatro vueltas
+       *[other] { $times } vueltas
+    } alrededor de cada ala, recorrido una y otra vez.
+orbit-cycle-one = La órbita se cierra en un ciclo periódico que da { $times ->
+        [1] una vuelta
+        [2] dos vueltas
+        [3] tres vueltas
+        [4] cuatro vueltas
+       *[other] { $times } vueltas
+    } alrededor de un ala, recorrido una y otra vez.
+orbit-cycle-both = La órbita se cierra en un ciclo periódico que da { $fewer ->
+        [1] una vuelta
+        [2] dos vueltas
+        [3] tres vueltas
+        [4] cuatro vueltas
+       *[other] { $fewer } vueltas
+    } alrededor de un ala y { $more ->
+        [1] una vuelta
+        [2] dos vueltas
+        [3] tres vueltas
+        [4] cuatro vueltas
+       *[other] { $more } vueltas
+    } alrededor de la otra, recorrido una y otra vez.
+orbit-chaos = La órbita nunca se repite en sus { $n } pasos guardados: es caótica y cambia de ala { $switches ->
+        [one] una vez
+       *[other] { $switches } veces
+    }, aproximadamente cada { $every } unidades de tiempo.
+orbit-chaos-never = La órbita nunca se repite en sus { $n } pasos guardados: es caótica y cambia de ala 0 veces.
+
+## Compartir, insertar, guardar
+
+share = Compartir
+share-copied = Enlace copiado: { $url }
+share-copy = Copie este enlace: { $url }
+embed = Insertar
+embed-code = Para mostrar esta vista en una página del curso, pegue esto en ella:
+embed-copy = Copiar
+embed-copied = El código para insertar está copiado.
+embed-selected = El código para insertar está seleccionado: cópielo con su navegador.
+embed-title = lorenz: el atractor de Lorenz
+save-data = Guardar datos
+    .aria-label = Guardar datos: los puntos de la órbita y los máximos de z, en CSV
+saved-title = lorenz: { $caption }
+no-download = Si no se guardó nada, este marco no permite descargas: abra esta vista en una pestaña nueva, con el enlace de abajo.
+no-full-screen = Este marco no permite la pantalla completa: abra esta vista en una pestaña nueva, con el enlace de abajo.
+
+## La aplicación y el final del programa
+
+update-ready = Hay una versión nueva lista.
+update-now = Recargar
+ended = lorenz ha terminado.
+ended-status = lorenz ha terminado (estado { $status })
+not-started = lorenz no se ha iniciado.
+cannot-start-policy = lorenz no puede iniciarse aquí: el sitio que sirve esta página no permite WebAssembly, que calcula la imagen (su Content-Security-Policy necesita 'wasm-unsafe-eval' en script-src).
+could-not-start = lorenz no pudo iniciarse: { $what }
+again = Volver a empezar
+another = Otro r
+
+## La ayuda bajo la imagen. <code> marca lo que se escribe tal cual.
+
+help-what = Qué es esto
+help-intro = Una órbita de las ecuaciones de Lorenz dx/dt = 10 (y − x), dy/dt = x (r − z) − y, dz/dt = x y − 8/3 z: 30000 puntos tras un transitorio, dibujados como una única línea de colores con los ejes. r se acepta de { $rlo } a { $rhi }, y el rango interesante es de 24,74 a 145: por debajo, la órbita se asienta en un punto fijo; por encima, en un ciclo cerrado. Escriba r en el campo (una coma decimal se lee como punto: 99,96 es 99.96), o en la dirección junto con la vista: <code>index.html?r=28&az={ $iph0 }&el={ $ith0 }</code> (acimut de −{ $phmax } a { $phmax } y elevación de 0 a { $thmax }, en grados enteros); la dirección sigue a la vista y conserva el inicio (<code>t</code>, el segundo del reloj, y <code>n</code>, las órbitas nuevas desde entonces), de modo que un enlace dibuja la misma órbita para todos. Mientras se ejecuta, r puede cambiarse junto a la imagen, o compararse lado a lado con otro r.
+help-touch = Pantalla táctil
+help-touch-drag = Arrastre un dedo sobre la imagen para girarla: de lado a lado como Izquierda y Derecha, de arriba abajo como Arriba y Abajo, un grado por cada 4 px que recorre el dedo
+help-touch-buttons = Los botones: Izquierda y Derecha la giran, Arriba y Abajo la inclinan, R dibuja una órbita nueva, Fin termina el programa (después, Volver a empezar recupera la imagen y Otro r pide r)
+help-touch-full = Pantalla completa muestra solo la imagen; la × de su esquina sale de ella. Guardar imagen la guarda como PNG
+help-keys = Teclas (haga clic antes en la imagen)
+help-keys-turn = Izquierda, Derecha: girar la vista un grado alrededor del eje z (acimut de −{ $phmax } a { $phmax })
+help-keys-tilt = Arriba, Abajo: inclinar un grado, hacia la vista de canto o hacia la vista desde arriba a lo largo del eje z
+help-keys-new = R o r: una órbita nueva desde un inicio recién desplazado un poco
+help-keys-end = Esc, Q o q: terminar el programa (en pantalla completa, Esc sale de la pantalla completa)
+help-keys-drag = O arrastre la imagen con el ratón: un grado por cada 4 px, en el sentido de las teclas de flecha
+help-keys-buttons = Los botones hacen lo mismo; Fin termina el programa, Pantalla completa muestra solo la imagen y Guardar imagen la guarda como PNG.
+help-offline = Una vez abierta, la página funciona sin conexión, y un navegador puede instalarla como aplicación (Añadir a pantalla de inicio, o Instalar).
+app-description = Una órbita de las ecuaciones de Lorenz, la mariposa del caos, para la r que indique, girada con teclas, botones o un dedo; funciona sin conexión.
+page-description = lorenz dibuja una órbita de las ecuaciones de Lorenz, la mariposa del caos, para el r que usted indique, y la gira con sus teclas o su dedo. Una vez abierto, funciona sin conexión.
+
+## Escuchar: la órbita como sonido
+
+listen = Escuchar
+listen-pause = Pausa
+listen-at =
+    .aria-label = El punto que se oye a lo largo de la órbita; las teclas de flecha avanzan paso a paso por ella
+listen-speed = Velocidad de escucha
+listen-speed-slow = 100 pasos por segundo
+listen-speed-normal = 1000 pasos por segundo
+listen-speed-fast = 5000 pasos por segundo
+listen-volume = Volumen
+listen-said = t = { $t }: x = { $x }, y = { $y }, z = { $z }
+listen-none = Este navegador no puede reproducir sonido.
+help-listen = Escuchar reproduce la órbita como sonido: el tono sigue a z, la izquierda y la derecha siguen a x, y un clic marca cada cambio de ala. L sobre la imagen inicia y detiene la escucha; en su control deslizante, las teclas de flecha avanzan paso a paso por la órbita.

@@ -1,0 +1,234 @@
+## La pagina. L'inglese è la fonte di ogni messaggio; il catalogo di un'altra
+## lingua ha gli stessi messaggi, con le stesse variabili. I testi propri del
+## programma (il suo prompt, il suo rifiuto, la sua guida ai tasti e il suo
+## titolo) non sono qui: restano quelli del programma. I numeri arrivano come
+## li scrive la lingua della pagina.
+## r, x, y, z, t, n, az ed el sono i nomi del programma e restano come sono.
+
+heading = lorenz: l'attrattore di Lorenz
+language = Lingua
+view-link = Apri questa vista in una nuova scheda
+screen =
+    .aria-label = Un'orbita dell'attrattore di Lorenz; i tasti freccia o un trascinamento su di essa la ruotano
+leave =
+    .aria-label = Esci da schermo intero
+fold =
+    .aria-label = Nascondi la didascalia
+
+## I pulsanti accanto all'immagine
+
+button-left = Sinistra
+    .aria-label = Ruota a sinistra
+button-right = Destra
+    .aria-label = Ruota a destra
+button-up = Su
+    .aria-label = Inclina verso l'alto
+button-down = Giù
+    .aria-label = Inclina verso il basso
+button-new = R
+    .aria-label = Nuova orbita (R)
+button-start-view = Vista iniziale
+    .aria-label = Torna alla vista iniziale
+button-end = Fine
+    .aria-label = Termina
+button-full = Schermo intero
+    .aria-label = Schermo intero
+button-save = Salva immagine
+    .aria-label = Salva immagine
+
+## Un pulsante che non può ruotare oltre
+
+limit-up = Su: al limite, vista di taglio (elevazione 0)
+limit-down = Giù: al limite, guardando in basso lungo l'asse z (elevazione { $el })
+limit-left = Sinistra: al limite (azimut { $az })
+limit-right = Destra: al limite (azimut { $az })
+
+## r, i valori predefiniti e i loro rifiuti
+
+lesson =
+    .aria-label = r e il link dell'immagine
+draw = Disegna
+r-slide =
+    .aria-label = r, da { $rlo } a { $rhi }
+refused-r = r = { $r } è rifiutato: r è accettato da { $rlo } a { $rhi }.
+refused-r-empty = Un r vuoto è rifiutato: r è accettato da { $rlo } a { $rhi }.
+refused-r-second = r = { $r } è rifiutato per la seconda immagine: r è accettato da { $rlo } a { $rhi }.
+refused-r-second-none = Nessun r è indicato per la seconda immagine: r è accettato da { $rlo } a { $rhi }.
+refused-r-sweep = r = { $r } è rifiutato per la scansione: r è accettato da { $rlo } a { $rhi }.
+refused-r-sweep-empty = Un r vuoto è rifiutato per la scansione: r è accettato da { $rlo } a { $rhi }.
+read-as = «{ $word }» letto come { $r }
+preset-19-99 = si stabilizza nel punto fisso al centro di un'ala
+preset-24-74 = inizia il caos: l'orbita non si stabilizza più e riempie entrambe le ali
+preset-28 = il valore di Lorenz stesso: la farfalla, caotica, che non si ripete mai
+preset-99-96 = una finestra periodica: un solo ciclo chiuso, una volta attorno a un'ala e due volte attorno all'altra
+preset-150 = un ciclo simmetrico con due anelli per lato
+
+## L'indirizzo
+
+refused-az = az={ $text } è rifiutato: l'azimut è un numero intero di gradi da { $min } a { $max }.
+refused-el = el={ $text } è rifiutato: l'elevazione è un numero intero di gradi da { $min } a { $max }.
+refused-t = t={ $text } è rifiutato: la partenza è un numero intero di secondi da 0 a { $max }.
+refused-n = n={ $text } è rifiutato: il numero di nuove orbite è un numero intero da 0 a { $max }.
+many-orbits = Disegno dell'orbita dopo { $n } nuove orbite dalla partenza: ci vuole un po' di tempo.
+
+## Scansione
+
+sweep-from = Scansiona r da
+sweep-to = a
+sweep = Scansiona
+sweep-stop = Ferma
+
+## Riproduzione
+
+play = Riproduci
+pause = Pausa
+play-at =
+    .aria-label = Il tempo lungo l'orbita
+play-time = t = { $t }
+play-speed = Velocità
+speed-1 = 1 unità di tempo al secondo
+speed-5 = 5 unità di tempo al secondo
+speed-whole = l'intera orbita in 3 s
+played-whole = L'intera orbita è disegnata: { $span } unità di tempo.
+played-negative = L'orbita è disegnata fino a t = { $t }; il suo punto più recente è sull'ala dove x è negativo.
+played-positive = L'orbita è disegnata fino a t = { $t }; il suo punto più recente è sull'ala dove x è positivo.
+
+## Due partenze e i grafici
+
+parting =
+    .aria-label = Come si separano due partenze
+parting-never = Le due partenze: a t = 0 le orbite distano { $first }; non distano mai più di { $apart } nelle { $span } unità di tempo memorizzate.
+parting-at = Le due partenze: a t = 0 le orbite distano { $first }; distano per la prima volta più di { $apart } a t = { $t }.
+distance-plot = La distanza tra le due orbite in funzione del tempo, in scala logaritmica da { $lo } a { $hi }, con una linea a { $apart }
+plots =
+    .aria-label = L'orbita nel tempo e la mappa dei suoi massimi
+series-of = In funzione del tempo
+series-plot = { $name } in funzione del tempo, su { $span } unità di tempo: da { $lo } a { $hi }
+series-plot-two = { $name } in funzione del tempo, su { $span } unità di tempo: da { $lo } a { $hi }; insieme a quella della partenza successiva, punteggiata
+map-plot = La mappa dei massimi di z: { $points } punti, ogni massimo in funzione del precedente, da { $lo } a { $hi }
+map-plot-none = La mappa dei massimi di z: l'orbita ha troppo pochi massimi per un punto
+
+## Confronta
+
+r2-now = Confronta con r
+compare = Confronta
+two-starts = Due partenze
+compare-off = Un'immagine
+picture-r = r = { $r }
+picture-r-link = r = { $r }, la partenza del link
+twin-r-next = r = { $r }, la partenza successiva
+twin-title = L'orbita a r = { $r }, ruotata insieme a quella accanto
+
+## Che cosa mostra l'immagine, a parole
+
+caption = r = { $r }, azimut { $az }°, elevazione { $el }°
+caption-compare = r = { $r } e r = { $r2 }, azimut { $az }°, elevazione { $el }°
+caption-starts = r = { $r } da due partenze, n e n + 1, azimut { $az }°, elevazione { $el }°
+described = r = { $r }, vista da azimut { $az }° ed elevazione { $el }°. { $words }
+turned = Vista ruotata: azimut { $az }°, elevazione { $el }°.
+# $times: quante volte attorno; $switches: quante volte l'orbita cambia ala
+orbit-settles = L'orbita si stabilizza nel punto fisso vicino a { $near } e vi rimane.
+orbit-settles-after = L'orbita cambia ala { $switches ->
+        [one] una volta
+       *[other] { $switches } volte
+    }, poi si stabilizza nel punto fisso vicino a { $near } e vi rimane.
+orbit-spirals = L'orbita si avvicina a spirale al punto fisso vicino a { $near }.
+orbit-spirals-after = L'orbita cambia ala { $switches ->
+        [one] una volta
+       *[other] { $switches } volte
+    }, poi si avvicina a spirale al punto fisso vicino a { $near }.
+orbit-cycle-each = L'orbita si chiude in un ciclo periodico che gira { $times ->
+        [1] una volta
+        [2] due volte
+        [3] tre volte
+        [4] quattro volte
+       *[other] { $times } volte
+    } attorno a ogni ala, percorso più e più volte.
+orbit-cycle-one = L'orbita si chiude in un ciclo periodico che gira { $times ->
+        [1] una volta
+        [2] due volte
+        [3] tre volte
+        [4] quattro volte
+       *[other] { $times } volte
+    } attorno a un'ala, percorso più e più volte.
+orbit-cycle-both = L'orbita si chiude in un ciclo periodico che gira { $fewer ->
+        [1] una volta
+        [2] due volte
+        [3] tre volte
+        [4] quattro volte
+       *[other] { $fewer } volte
+    } attorno a un'ala e { $more ->
+        [1] una volta
+        [2] due volte
+        [3] tre volte
+        [4] quattro volte
+       *[other] { $more } volte
+    } attorno all'altra, percorso più e più volte.
+orbit-chaos = L'orbita non si ripete mai nei suoi { $n } passi memorizzati: è caotica e cambia ala { $switches ->
+        [one] una volta
+       *[other] { $switches } volte
+    }, circa ogni { $every } unità di tempo.
+orbit-chaos-never = L'orbita non si ripete mai nei suoi { $n } passi memorizzati: è caotica e cambia ala 0 volte.
+
+## Condividi, incorpora, salva
+
+share = Condividi
+share-copied = Link copiato: { $url }
+share-copy = Copia questo link: { $url }
+embed = Incorpora
+embed-code = Per mostrare questa vista in una pagina del corso, incollarvi questo codice:
+embed-copy = Copia
+embed-copied = Il codice da incorporare è stato copiato.
+embed-selected = Il codice da incorporare è selezionato: copiarlo con il browser.
+embed-title = lorenz: l'attrattore di Lorenz
+save-data = Salva dati
+    .aria-label = Salva dati: i punti dell'orbita e i massimi di z, in CSV
+saved-title = lorenz: { $caption }
+no-download = Se non è stato salvato nulla, questo riquadro non consente i download: aprire questa vista in una nuova scheda, con il link qui sotto.
+no-full-screen = Questo riquadro non consente lo schermo intero: aprire questa vista in una nuova scheda, con il link qui sotto.
+
+## L'app e la fine del programma
+
+update-ready = È pronta una nuova versione.
+update-now = Ricarica
+ended = lorenz è terminato.
+ended-status = lorenz è terminato (stato { $status })
+not-started = lorenz non si è avviato.
+cannot-start-policy = lorenz non può avviarsi qui: il sito che fornisce questa pagina non consente WebAssembly, che calcola l'immagine (la sua Content-Security-Policy deve includere 'wasm-unsafe-eval' in script-src).
+could-not-start = lorenz non è riuscito ad avviarsi: { $what }
+again = Ricomincia
+another = Un altro r
+
+## La guida sotto l'immagine. <code> indica ciò che si digita così com'è.
+
+help-what = Che cos'è
+help-intro = Un'orbita delle equazioni di Lorenz dx/dt = 10 (y − x), dy/dt = x (r − z) − y, dz/dt = x y − 8/3 z: 30000 punti dopo un transitorio, disegnati come un'unica linea colorata con gli assi. r è accettato da { $rlo } a { $rhi }, e l'intervallo interessante va da 24,74 a 145: al di sotto l'orbita si stabilizza su un punto fisso, al di sopra su un ciclo chiuso. Inserire r nel campo (una virgola decimale è letta come punto: 99,96 è 99.96), oppure nell'indirizzo insieme alla vista: <code>index.html?r=28&az={ $iph0 }&el={ $ith0 }</code> (azimut da −{ $phmax } a { $phmax } ed elevazione da 0 a { $thmax }, in gradi interi); l'indirizzo segue la vista e conserva la partenza (<code>t</code>, il secondo dell'orologio, e <code>n</code>, le nuove orbite da allora), così un link disegna la stessa orbita per tutti. Mentre è in esecuzione, r si può cambiare accanto all'immagine, o confrontare fianco a fianco con un altro r.
+help-touch = Touchscreen
+help-touch-drag = Trascinare un dito sull'immagine per ruotarla: in orizzontale come Sinistra e Destra, in verticale come Su e Giù, un grado ogni 4 px percorsi dal dito
+help-touch-buttons = I pulsanti: Sinistra e Destra la ruotano, Su e Giù la inclinano, R disegna una nuova orbita, Fine termina il programma (poi Ricomincia riporta l'immagine, Un altro r chiede r)
+help-touch-full = Schermo intero mostra solo l'immagine; la × nel suo angolo lo chiude. Salva immagine la conserva come PNG
+help-keys = Tasti (prima fare clic sull'immagine)
+help-keys-turn = Sinistra, Destra: ruotare la vista di un grado attorno all'asse z (azimut da −{ $phmax } a { $phmax })
+help-keys-tilt = Su, Giù: inclinare di un grado, verso la vista di taglio o verso la vista dall'alto lungo l'asse z
+help-keys-new = R o r: una nuova orbita da una partenza appena spostata di poco
+help-keys-end = Esc, Q o q: terminare il programma (a schermo intero, Esc esce dallo schermo intero)
+help-keys-drag = Oppure trascinare l'immagine con il mouse: un grado ogni 4 px, nel verso dei tasti freccia
+help-keys-buttons = I pulsanti fanno lo stesso; Fine termina il programma, Schermo intero mostra solo l'immagine e Salva immagine la conserva come PNG.
+help-offline = Una volta aperta, la pagina funziona offline, e un browser può installarla come app (Aggiungi alla schermata Home, o Installa).
+app-description = Un'orbita delle equazioni di Lorenz, la farfalla del caos, per la r che indichi, ruotata con tasti, pulsanti o un dito; funziona offline.
+page-description = lorenz disegna un'orbita delle equazioni di Lorenz, la farfalla del caos, per il valore di r indicato, e la ruota con i tasti o con il dito. Una volta aperto, funziona offline.
+
+## Ascolta: l'orbita come suono
+
+listen = Ascolta
+listen-pause = Pausa
+listen-at =
+    .aria-label = Il punto ascoltato lungo l'orbita; i tasti freccia si spostano passo passo lungo di essa
+listen-speed = Velocità di ascolto
+listen-speed-slow = 100 passi al secondo
+listen-speed-normal = 1000 passi al secondo
+listen-speed-fast = 5000 passi al secondo
+listen-volume = Volume
+listen-said = t = { $t }: x = { $x }, y = { $y }, z = { $z }
+listen-none = Questo browser non può riprodurre suoni.
+help-listen = Ascolta riproduce l'orbita come suono: l'altezza del suono segue z, sinistra e destra seguono x, e un clic segna ogni cambio d'ala. L sull'immagine avvia e ferma l'ascolto; sul suo cursore, i tasti freccia si spostano passo passo lungo l'orbita.

@@ -1,0 +1,224 @@
+## The page. English is the source of every message; another language's
+## catalogue has the same messages, with the same variables. The program's
+## own texts (its prompt, refusal, key help and title) are not here: they
+## stay the program's. Numbers come in as the page's language writes them.
+## r, x, y, z, t, n, az and el are the program's names and stay as they are.
+
+heading = lorenz: Lorenz çekicisi
+language = Dil
+view-link = Bu görünümü yeni sekmede aç
+screen =
+    .aria-label = Lorenz çekicisinin bir yörüngesi; ok tuşlarıyla ya da üzerinde sürükleyerek döndürülebilir
+leave =
+    .aria-label = Tam ekrandan çık
+fold =
+    .aria-label = Açıklamayı gizle
+
+## The buttons beside the picture
+
+button-left = Sol
+    .aria-label = Sola döndür
+button-right = Sağ
+    .aria-label = Sağa döndür
+button-up = Yukarı
+    .aria-label = Yukarı eğ
+button-down = Aşağı
+    .aria-label = Aşağı eğ
+button-new = R
+    .aria-label = Yeni yörünge (R)
+button-start-view = Başlangıç görünümü
+    .aria-label = Başlangıç görünümüne dön
+button-end = Bitir
+    .aria-label = Bitir
+button-full = Tam ekran
+    .aria-label = Tam ekran
+button-save = Resmi kaydet
+    .aria-label = Resmi kaydet
+
+## A button that cannot turn further
+
+limit-up = Yukarı: sınırda, yandan görünüm (yükseklik açısı 0)
+limit-down = Aşağı: sınırda, z ekseni boyunca yukarıdan bakış (yükseklik açısı { $el })
+limit-left = Sol: sınırda (azimut { $az })
+limit-right = Sağ: sınırda (azimut { $az })
+
+## r, the presets, and their refusals
+
+lesson =
+    .aria-label = r ve resmin bağlantısı
+draw = Çiz
+r-slide =
+    .aria-label = r, { $rlo } ile { $rhi } arası
+refused-r = r = { $r } reddedildi: r, { $rlo } ile { $rhi } arasında kabul edilir.
+refused-r-empty = Boş r reddedildi: r, { $rlo } ile { $rhi } arasında kabul edilir.
+refused-r-second = r = { $r } ikinci resim için reddedildi: r, { $rlo } ile { $rhi } arasında kabul edilir.
+refused-r-second-none = İkinci resim için r verilmedi: r, { $rlo } ile { $rhi } arasında kabul edilir.
+refused-r-sweep = r = { $r } tarama için reddedildi: r, { $rlo } ile { $rhi } arasında kabul edilir.
+refused-r-sweep-empty = Boş r tarama için reddedildi: r, { $rlo } ile { $rhi } arasında kabul edilir.
+read-as = “{ $word }”, { $r } olarak okundu
+preset-19-99 = bir kanadın ortasındaki sabit noktaya yerleşir
+preset-24-74 = kaos başlar: yörünge artık bir yere yerleşmez ve iki kanadı da doldurur
+preset-28 = Lorenz'in kendi kullandığı değer: kelebek, kaotik, hiç tekrarlanmaz
+preset-99-96 = periyodik bir pencere: kapalı tek bir çevrim, bir kanadın etrafında bir kez, diğerinin etrafında iki kez döner
+preset-150 = her iki yanda ikişer ilmekli simetrik bir çevrim
+
+## The address
+
+refused-az = az={ $text } reddedildi: azimut, { $min } ile { $max } arasında tam sayı bir derece değeridir.
+refused-el = el={ $text } reddedildi: yükseklik açısı, { $min } ile { $max } arasında tam sayı bir derece değeridir.
+refused-t = t={ $text } reddedildi: başlangıç noktası, 0 ile { $max } arasında tam sayı bir saniye değeridir.
+refused-n = n={ $text } reddedildi: yeni yörünge sayısı, 0 ile { $max } arasında bir tam sayıdır.
+many-orbits = Başlangıç noktasından itibaren { $n } yeni yörüngeden sonraki yörünge çiziliyor: bu biraz zaman alır.
+
+## Sweep
+
+sweep-from = r taraması: başlangıç
+sweep-to = bitiş
+sweep = Tara
+sweep-stop = Durdur
+
+## Play
+
+play = Oynat
+pause = Duraklat
+play-at =
+    .aria-label = Yörünge boyunca zaman
+play-time = t = { $t }
+play-speed = Hız
+speed-1 = saniyede 1 zaman birimi
+speed-5 = saniyede 5 zaman birimi
+speed-whole = tüm yörünge 3 saniyede
+played-whole = Tüm yörünge çizildi: { $span } zaman birimi.
+played-negative = Yörünge t = { $t } anına kadar çizildi; en yeni noktası, x'in negatif olduğu kanatta.
+played-positive = Yörünge t = { $t } anına kadar çizildi; en yeni noktası, x'in pozitif olduğu kanatta.
+
+## Two starts, and the plots
+
+parting =
+    .aria-label = İki başlangıç noktasından çıkan yörüngeler nasıl ayrılır
+parting-never = İki başlangıç noktası: t = 0 anında yörüngeler arasındaki uzaklık { $first }; saklanan { $span } zaman birimi boyunca aralarındaki uzaklık hiçbir zaman { $apart } değerini aşmıyor.
+parting-at = İki başlangıç noktası: t = 0 anında yörüngeler arasındaki uzaklık { $first }; aralarındaki uzaklık ilk kez t = { $t } anında { $apart } değerini aşıyor.
+distance-plot = İki yörünge arasındaki uzaklığın zamana göre grafiği, { $lo } ile { $hi } arasında logaritmik ölçekte, { $apart } düzeyinde bir çizgiyle
+plots =
+    .aria-label = Zaman içinde yörünge ve maksimumlarının haritası
+series-of = Zamana göre
+series-plot = Zamana göre { $name }, { $span } zaman birimi boyunca: { $lo } ile { $hi } arası
+series-plot-two = Zamana göre { $name }, { $span } zaman birimi boyunca: { $lo } ile { $hi } arası; yanında, noktalı çizgiyle, bir sonraki başlangıç noktasınınki
+map-plot = z'nin maksimumlarının haritası: { $points } nokta, her maksimum bir öncekine göre, { $lo } ile { $hi } arası
+map-plot-none = z'nin maksimumlarının haritası: yörüngenin tek bir nokta için bile yeterli maksimumu yok
+
+## Compare
+
+r2-now = Karşılaştırılacak r
+compare = Karşılaştır
+two-starts = İki başlangıç
+compare-off = Tek resim
+picture-r = r = { $r }
+picture-r-link = r = { $r }, bağlantının başlangıç noktası
+twin-r-next = r = { $r }, sonraki başlangıç noktası
+twin-title = r = { $r } için yörünge, yanındakiyle birlikte döndürülür
+
+## What the picture shows, in words
+
+caption = r = { $r }, azimut { $az }°, yükseklik açısı { $el }°
+caption-compare = r = { $r } ve r = { $r2 }, azimut { $az }°, yükseklik açısı { $el }°
+caption-starts = r = { $r }, iki başlangıç noktasından (n ve n + 1), azimut { $az }°, yükseklik açısı { $el }°
+described = r = { $r }, azimut { $az }° ve yükseklik açısı { $el }° olan bakıştan görünüm. { $words }
+turned = Azimut { $az }°, yükseklik açısı { $el }° olacak şekilde döndürüldü.
+# $times: how many times round; $switches: how many times the orbit changes wing
+orbit-settles = Yörünge, { $near } yakınındaki sabit noktaya yerleşir ve orada kalır.
+orbit-settles-after = Yörünge { $switches } kez kanat değiştirir, ardından { $near } yakınındaki sabit noktaya yerleşir ve orada kalır.
+orbit-spirals = Yörünge, { $near } yakınındaki sabit noktaya sarmal çizerek yaklaşır.
+orbit-spirals-after = Yörünge { $switches } kez kanat değiştirir, ardından { $near } yakınındaki sabit noktaya sarmal çizerek yaklaşır.
+orbit-cycle-each = Yörünge, her kanadın etrafında { $times ->
+        [1] bir kez
+        [2] iki kez
+        [3] üç kez
+        [4] dört kez
+       *[other] { $times } kez
+    } dönen ve tekrar tekrar izlenen periyodik bir çevrime kapanır.
+orbit-cycle-one = Yörünge, bir kanadın etrafında { $times ->
+        [1] bir kez
+        [2] iki kez
+        [3] üç kez
+        [4] dört kez
+       *[other] { $times } kez
+    } dönen ve tekrar tekrar izlenen periyodik bir çevrime kapanır.
+orbit-cycle-both = Yörünge, bir kanadın etrafında { $fewer ->
+        [1] bir kez
+        [2] iki kez
+        [3] üç kez
+        [4] dört kez
+       *[other] { $fewer } kez
+    }, diğerinin etrafında { $more ->
+        [1] bir kez
+        [2] iki kez
+        [3] üç kez
+        [4] dört kez
+       *[other] { $more } kez
+    } dönen ve tekrar tekrar izlenen periyodik bir çevrime kapanır.
+orbit-chaos = Yörünge saklanan { $n } adımı boyunca hiç tekrarlanmaz: kaotiktir ve yaklaşık her { $every } zaman biriminde bir olmak üzere { $switches } kez kanat değiştirir.
+orbit-chaos-never = Yörünge saklanan { $n } adımı boyunca hiç tekrarlanmaz: kaotiktir ve 0 kez kanat değiştirir.
+
+## Share, embed, save
+
+share = Paylaş
+share-copied = Bağlantı kopyalandı: { $url }
+share-copy = Bu bağlantıyı kopyalayın: { $url }
+embed = Yerleştir
+embed-code = Bu görünümü bir ders sayfasında göstermek için şunu sayfaya yapıştırın:
+embed-copy = Kopyala
+embed-copied = Yerleştirme kodu kopyalandı.
+embed-selected = Yerleştirme kodu seçildi: tarayıcınızla kopyalayın.
+embed-title = lorenz: Lorenz çekicisi
+save-data = Verileri kaydet
+    .aria-label = Verileri kaydet: yörüngenin noktaları ve z'nin maksimumları, CSV olarak
+saved-title = lorenz: { $caption }
+no-download = Hiçbir şey kaydedilmediyse bu çerçeve indirmeye izin vermiyordur: bu görünümü aşağıdaki bağlantıyla yeni bir sekmede açın.
+no-full-screen = Bu çerçeve tam ekrana izin vermiyor: bu görünümü aşağıdaki bağlantıyla yeni bir sekmede açın.
+
+## The app, and the program's end
+
+update-ready = Yeni bir sürüm hazır.
+update-now = Yeniden yükle
+ended = lorenz sona erdi.
+ended-status = lorenz sona erdi (durum { $status })
+not-started = lorenz başlamadı.
+cannot-start-policy = lorenz burada başlayamıyor: bu sayfayı sunan site, resmi hesaplayan WebAssembly'ye izin vermiyor (sitenin Content-Security-Policy'sinde script-src içinde 'wasm-unsafe-eval' bulunmalıdır).
+could-not-start = lorenz başlatılamadı: { $what }
+again = Yeniden başlat
+another = Başka bir r
+
+## The help under the picture. <code> marks what is typed as it stands.
+
+help-what = Bu nedir
+help-intro = Lorenz denklemlerinin (dx/dt = 10 (y − x), dy/dt = x (r − z) − y, dz/dt = x y − 8/3 z) bir yörüngesi: geçici rejimden sonraki 30 bin nokta, eksenlerle birlikte tek bir renkli çizgi olarak çizilir. r, { $rlo } ile { $rhi } arasında kabul edilir; ilginç aralık 24,74 ile 145 arasıdır: bunun altında yörünge bir sabit noktaya, üstünde ise kapalı bir çevrime yerleşir. r'yi alana yazın (ondalık virgül nokta olarak okunur: 99,96, 99.96 olarak alınır) ya da görünümle birlikte adrese ekleyin: <code>index.html?r=28&az={ $iph0 }&el={ $ith0 }</code> (azimut −{ $phmax } ile { $phmax } arası, yükseklik açısı 0 ile { $thmax } arası, tam derece olarak); adres görünümü izler ve başlangıç noktasını saklar (<code>t</code>, saatin saniyesi, ve <code>n</code>, o andan beri yeni yörünge sayısı), böylece bir bağlantı herkes için aynı yörüngeyi çizer. Program çalışırken r, resmin yanında değiştirilebilir ya da başka bir r ile yan yana karşılaştırılabilir.
+help-touch = Dokunma
+help-touch-drag = Resmi döndürmek için tek parmağınızı üzerinde sürükleyin: yatay hareket Sol ve Sağ gibi, dikey hareket Yukarı ve Aşağı gibi çalışır; parmağın kat ettiği her 4 px için bir derece
+help-touch-buttons = Düğmeler: Sol ve Sağ resmi döndürür, Yukarı ve Aşağı eğer, R yeni bir yörünge çizer, Bitir programı sonlandırır (ardından Yeniden başlat resmi geri getirir, Başka bir r ise yeni bir r ister)
+help-touch-full = Tam ekran yalnızca resmi gösterir; köşedeki × tam ekrandan çıkar. Resmi kaydet, resmi PNG olarak saklar
+help-keys = Tuşlar (önce resme tıklayın)
+help-keys-turn = Sol, Sağ: görünümü z ekseni etrafında bir derece döndürür (azimut −{ $phmax } ile { $phmax } arası)
+help-keys-tilt = Yukarı, Aşağı: yandan görünüme ya da z ekseni boyunca yukarıdan bakışa doğru bir derece eğer
+help-keys-new = R ya da r: hafifçe kaydırılmış yeni bir başlangıç noktasından yeni bir yörünge
+help-keys-end = Esc, Q ya da q: programı sonlandırır (tam ekranda Esc tam ekrandan çıkar)
+help-keys-drag = Ya da resmi fareyle sürükleyin: her 4 px için bir derece, ok tuşlarının gösterdiği yönde
+help-keys-buttons = Düğmeler de aynı işi yapar; Bitir programı sonlandırır, Tam ekran yalnızca resmi gösterir, Resmi kaydet ise resmi PNG olarak saklar.
+help-offline = Sayfa bir kez açıldıktan sonra çevrimdışı çalışır ve tarayıcı onu bir uygulama olarak yükleyebilir (Ana Ekrana Ekle ya da Yükle).
+app-description = Lorenz denklemlerinin bir yörüngesi, kaosun kelebeği, verdiğiniz r için; tuşlar, düğmeler ya da parmakla döndürülür; çevrimdışı çalışır.
+page-description = lorenz, verdiğiniz r için Lorenz denklemlerinin bir yörüngesini, kaosun kelebeğini çizer ve onu tuşlarınızla ya da parmağınızla döndürmenizi sağlar. Bir kez açıldıktan sonra çevrimdışı çalışır.
+
+## Listen: the orbit as sound
+
+listen = Dinle
+listen-pause = Duraklat
+listen-at =
+    .aria-label = Yörünge boyunca duyulan nokta; ok tuşları onu yörünge boyunca adım adım ilerletir
+listen-speed = Dinleme hızı
+listen-speed-slow = saniyede 100 adım
+listen-speed-normal = saniyede 1000 adım
+listen-speed-fast = saniyede 5000 adım
+listen-volume = Ses düzeyi
+listen-said = t = { $t }: x = { $x }, y = { $y }, z = { $z }
+listen-none = Bu tarayıcı ses çalamıyor.
+help-listen = Dinle, yörüngeyi ses olarak çalar: ses perdesi z'yi, sol-sağ dengesi x'i izler ve her kanat değişimini bir tık sesi işaretler. Resmin üzerindeyken L sesi başlatır ve durdurur; kaydırıcısında ok tuşları yörünge boyunca adım adım ilerler.
