@@ -18,6 +18,7 @@ import * as host from './host.js';
 import * as keys from './keys.js';
 import * as lesson from './lesson.js';
 import * as limits from './limits.js';
+import * as listen from './listen.js';
 import * as play from './play.js';
 import * as plots from './plots.js';
 import * as r from './r.js';
@@ -48,6 +49,7 @@ function rest(asked) {
   data.start();
   sweep.start();
   play.start();
+  listen.start();
   plots.start();
   limits.start();
   r.start();
