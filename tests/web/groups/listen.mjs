@@ -2,9 +2,10 @@
 // browser's own output, by a context that the page takes for its
 // AudioContext and whose clock the tests move. Along the orbit's own
 // points the pitch follows z and the balance of left and right follows x,
-// a click marks each change of wing, and Pause stops the sound; the
-// slider's keys say each point they step to; L on the picture starts and
-// stops it, and it follows Play; and nothing sounds at load.
+// a click marks each change of wing, the volume sets its strength, and
+// Pause stops the sound; the slider's keys say each point they step to;
+// L on the picture starts and stops it, and it follows Play; and nothing
+// sounds at load.
 // node groups/listen.mjs, with the environment that page_support.mjs names.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
@@ -90,23 +91,26 @@ function sound(o) {
 // What one stretch of the sound, from s0 to s1 seconds, is: its pitch
 // (from the rising zero crossings of left and right together, each placed
 // between its samples), its place between left and right (from their
-// strengths, as an equal-power panner gives them), its loudest sample
-// and its sharpest change from one sample to the next.
+// strengths, as an equal-power panner gives them), its loudest sample,
+// the strength of a tone in it whatever its place (which such a panner
+// keeps), and its sharpest change from one sample to the next.
 function heard([l, r], s0, s1) {
   const a = Math.ceil(s0 * RATE), b = Math.floor(s1 * RATE);
   const ups = [];
-  let ll = 0, rr = 0, loudest = 0, sharpest = 0;
+  let ll = 0, rr = 0, left = 0, right = 0, sharpest = 0;
   for (let i = a; i < b; i++) {
     const m0 = l[i - 1] + r[i - 1], m1 = l[i] + r[i];
     if (m0 < 0 && m1 >= 0)
       ups.push(i - 1 + m0 / (m0 - m1));
     ll += l[i] * l[i];
     rr += r[i] * r[i];
-    loudest = Math.max(loudest, Math.abs(l[i]), Math.abs(r[i]));
+    left = Math.max(left, Math.abs(l[i]));
+    right = Math.max(right, Math.abs(r[i]));
     sharpest = Math.max(sharpest, Math.abs(l[i] - l[i - 1]), Math.abs(r[i] - r[i - 1]));
   }
   const pitch = ups.length > 1 ? (ups.length - 1) * RATE / (ups.at(-1) - ups[0]) : NaN;
-  return { pitch, place: 4 / Math.PI * Math.atan2(Math.sqrt(rr), Math.sqrt(ll)) - 1, loudest, sharpest };
+  return { pitch, place: 4 / Math.PI * Math.atan2(Math.sqrt(rr), Math.sqrt(ll)) - 1, loudest: Math.max(left, right),
+    strength: Math.hypot(left, right), sharpest };
 }
 
 // The first sample from s on that is not silent, in seconds.
@@ -162,7 +166,13 @@ test('nothing at load; the slider\'s steps said and heard; Listen heard along th
   }
   assert.equal(await page.evaluate(() => window.contexts.length), 1, 'one context, made at the first step');
   assert.deepEqual(await listening(page), ['false', 'Listen'], 'a step is not listening');
+  // Half the volume, then a drag.
+  const volume = await page.$eval('#listen-volume', (s) => Number(s.value));
   await setClock(page, steps.length);
+  await page.$eval('#listen-volume', (s, v) => {
+    s.value = String(v);
+    s.dispatchEvent(new Event('input', { bubbles: true }));
+  }, volume / 2);
   await drag(page, from);
 
   const START = steps.length + 1, PAUSE = START + 0.3;  // the clock at Listen and at Pause, s
@@ -178,11 +188,16 @@ test('nothing at load; the slider\'s steps said and heard; Listen heard along th
   assert.equal(await page.evaluate(() => window.contexts.length), 1);
 
   const audio = await rendered(page);
-  // The steps' points, each heard for a while from its clock on.
+  // The steps' points, each heard for a while from its clock on, the last
+  // at half the strength.
+  let full;
   for (const [j, [key, at]] of [...steps, ['a drag', from]].entries()) {
     const t0 = onset(audio, j);
     assert.ok(t0 !== null && t0 < j + 0.2, `${key}: heard from ${t0}`);
     const h = heard(audio, t0 + CLICKED, t0 + 0.1);
+    full ??= h.strength;
+    const want = j < steps.length ? full : full / 2;
+    assert.ok(near(h.strength, want, want * 0.02), `${key}: strength ${h.strength} for ${want}`);
     assert.ok(near(h.pitch, map.pitch(at), map.pitch(at) * 0.005), `${key}: ${h.pitch} Hz for ${map.pitch(at)}`);
     assert.ok(near(h.place, map.place(at), 0.01), `${key}: place ${h.place} for ${map.place(at)}`);
     assert.equal(heard(audio, j + 0.5, j + 1).loudest, 0, `${key}: over within half a second`);
