@@ -1,21 +1,32 @@
 // The picture's keys, and the buttons beside it that give the same: each
 // an event for the program, for both pictures of a comparison; and the
-// start view, reached by the arrows as a person would press them.
+// start view, reached by the arrows as a person would press them. A key
+// that the program does not use may be the page's own, which the program
+// never hears of.
 import { turns } from './address.js';
 import { post } from './compare.js';
+import { happening } from './happening.js';
 import { view } from './host.js';
 import { AZ0, EL0, EV_KEY, EV_SPECIAL, ESC, SPECIAL } from './program.js';
 import { escapeLeavesFull, leaveFull } from './screen.js';
 
 const ASCII_END = 128;  // keys beyond ASCII mean nothing to the program
+// The page's own keys, and what each asks for.
+const OWN = new Map([['l', 'listen'], ['L', 'listen']]);
+
+const own = happening();
+// One of the page's own keys on the picture or its buttons: (what it asks for).
+export const onOwnKey = own.listen;
 
 const root = document.documentElement;
 const stage = document.getElementById('stage'), canvas = document.getElementById('screen');
 const buttons = document.getElementById('buttons');
 
+const modified = (e) => e.ctrlKey || e.altKey || e.metaKey;
+
 // The event a key means to the program, or none.
 function keyEvent(e) {
-  if (e.ctrlKey || e.altKey || e.metaKey)
+  if (modified(e) || OWN.has(e.key))
     return null;
   if (e.key in SPECIAL)
     return [EV_SPECIAL, SPECIAL[e.key]];
@@ -40,6 +51,11 @@ export function meant(e) {
 function onKey(e) {
   if (e.key === 'Escape' && escapeLeavesFull()) {
     leaveFull();
+    e.preventDefault();
+    return;
+  }
+  if (OWN.has(e.key) && !modified(e)) {
+    own.tell(OWN.get(e.key));
     e.preventDefault();
     return;
   }

@@ -3,8 +3,9 @@
 // kept for what comes later, then the program. The rest of the page starts
 // once the first picture is on the screen; what a person does to it before
 // then is held for it. The parts hear of one another through the program's
-// host (its first frame, every frame, its end) and the address (the view
-// that stands still); none keeps another's state.
+// host (its first frame, every frame, its end), the address (the view
+// that stands still), Play (each point it reaches) and the keys (the
+// page's own); none keeps another's state.
 import * as address from './address.js';
 import * as app from './app.js';
 import * as caption from './caption.js';
@@ -18,6 +19,7 @@ import * as host from './host.js';
 import * as keys from './keys.js';
 import * as lesson from './lesson.js';
 import * as limits from './limits.js';
+import * as listen from './listen.js';
 import * as play from './play.js';
 import * as plots from './plots.js';
 import * as r from './r.js';
@@ -48,6 +50,7 @@ function rest(asked) {
   data.start();
   sweep.start();
   play.start();
+  listen.start();
   plots.start();
   limits.start();
   r.start();

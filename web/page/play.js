@@ -5,6 +5,7 @@
 // the last is the program's whole frame. The view turns while it plays.
 // Nothing moves until asked.
 import { drawTo } from './compare.js';
+import { happening } from './happening.js';
 import { onFirstFrame, onFrame, onOpened, orbit, pointAt } from './host.js';
 import { say } from './words.js';
 
@@ -15,9 +16,13 @@ let before = 0;       // the animation frame's time when the last step was drawn
 let carried = 0;      // the part of a point that the last step did not reach
 
 const points = () => orbit().x.length;
+const going = happening();
 
 // The orbit's last point drawn, -1 for all of it.
 export const played = () => last;
+// Each point that a play reaches, and its stop: (the last point drawn, -1
+// for all of it; whether it plays on).
+export const onPlaying = going.listen;
 
 function showTime() {
   const o = orbit(), at = last < 0 ? points() - 1 : last;
@@ -58,9 +63,12 @@ function tell() {
 }
 
 function setPlaying(on) {
-  if (playing && !on)
+  const stopped = playing && !on;
+  if (stopped)
     tell();
   playing = on;
+  if (stopped)
+    going.tell(last, false);
   $('play').setAttribute('aria-pressed', String(on));
   $('play').textContent = say(on ? 'pause' : 'play');
 }
@@ -78,6 +86,7 @@ function step(now) {
     setPlaying(false);
     return;
   }
+  going.tell(last, true);
   requestAnimationFrame(step);
 }
 
