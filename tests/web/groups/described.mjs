@@ -69,14 +69,14 @@ const axe = async (page) => {
 const rings = async (page) => {
   if (BROWSER !== 'chromium')
     return;
-  const controls = await page.$$eval('button, input, a', (all) => all.filter((e) => e.getClientRects().length > 0)
+  const controls = await page.$$eval('button, input, select, textarea, a', (all) => all.filter((e) => e.getClientRects().length > 0)
     .map((e) => e.id || e.textContent.trim()));
   const seen = new Map();
   for (let i = 0; i < controls.length + 3; i++) {
     await page.keyboard.press('Tab');
     const look = await page.evaluate(() => {
       const e = document.activeElement, s = getComputedStyle(e);
-      return e.matches('button, input, a') && { id: e.id || e.textContent.trim(), width: parseFloat(s.outlineWidth),
+      return e.matches('button, input, select, textarea, a') && { id: e.id || e.textContent.trim(), width: parseFloat(s.outlineWidth),
         style: s.outlineStyle, colour: s.outlineColor, page: getComputedStyle(document.body).backgroundColor };
     });
     if (look && !seen.has(look.id))  // the first round only: focus coming back from the browser's own is no Tab

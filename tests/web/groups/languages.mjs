@@ -3,8 +3,7 @@
 // decimal mark in the page's words while the address keeps a point;
 // right to left mirrored around a picture that stays the program's; no
 // word that is not the catalogue's; every language laid out without a
-// cut or overlap on a narrow phone and at 200 % zoom; a ring on every
-// control that the keyboard reaches.
+// cut or overlap on a narrow phone and at 200 % zoom.
 // node groups/languages.mjs, with the environment that page_support.mjs names.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -12,7 +11,7 @@ import path from 'node:path';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { FluentBundle, FluentResource } from '@fluent/bundle';
-import { SEED, draws, idle, launch, open, state } from '../support.mjs';
+import { SEED, draws, idle, launch, open } from '../support.mjs';
 import { BROWSER, PH0, START, TH0, browser, finished, server, shows } from '../page_support.mjs';
 
 const I18N = path.join(path.dirname(fileURLToPath(import.meta.url)), '../../../data/i18n');
@@ -172,30 +171,3 @@ for (const [zoom, viewport] of ZOOMS) {
     await finished(page);
   });
 }
-
-test('a ring on every control that the keyboard reaches', async () => {
-  const page = await open(browser, `${server.origin}/index.html?r=28`, { width: 1280, height: 800 });
-  await idle(page);
-  const ring = () => page.evaluate(() => {
-    const e = document.activeElement, s = getComputedStyle(e);
-    return e === document.body ? null
-      : { id: e.id || e.dataset.r || e.textContent.trim().slice(0, 20), ring: s.outlineStyle !== 'none' && parseFloat(s.outlineWidth) >= 2 };
-  });
-  // The picture, the first, reached back from the button after it; then
-  // along the page to its end.
-  await page.focus('[data-limit="left"]');
-  await page.keyboard.down('Shift');
-  await page.keyboard.press('Tab');
-  await page.keyboard.up('Shift');
-  const seen = [], bare = [];
-  for (let f = await ring(); f && !seen.includes(f.id); f = (await page.keyboard.press('Tab'), await ring())) {
-    seen.push(f.id);
-    if (!f.ring)
-      bare.push(f.id);
-  }
-  assert.equal(seen[0], 'screen');
-  assert.ok(seen.length > 20, `${seen.length} controls reached: ${seen}`);
-  assert.deepEqual(bare, []);
-  assert.equal((await state(page)).status, null, 'the program runs on');
-  await finished(page);
-});
