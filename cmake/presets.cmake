@@ -19,8 +19,9 @@ function(lorenz_presets out)
 endfunction()
 
 # lorenz_presets_text(OUT TEMPLATE SEPARATOR): sets OUT in the caller to
-# TEMPLATE once for each preset, its <R> and <LINE> replaced, joined by
-# SEPARATOR.
+# TEMPLATE once for each preset, its <R>, <LINE> and <ID> (r with a dash
+# for the point, the name of its line's message in the catalogues)
+# replaced, joined by SEPARATOR.
 function(lorenz_presets_text out template separator)
   lorenz_presets(presets)
   set(text "")
@@ -30,6 +31,8 @@ function(lorenz_presets_text out template separator)
     list(GET preset 1 line)
     string(REPLACE "<R>" "${r}" item "${template}")
     string(REPLACE "<LINE>" "${line}" item "${item}")
+    string(REPLACE "." "-" id "${r}")
+    string(REPLACE "<ID>" "${id}" item "${item}")
     if(NOT text STREQUAL "")
       string(APPEND text "${separator}")
     endif()
