@@ -30,8 +30,13 @@ endfunction()
 # one's messages as PREFIX_<code>_<id>, in the caller's scope. English must
 # have every message that the caller takes.
 include(${CMAKE_CURRENT_LIST_DIR}/languages.cmake)
+set(LORENZ_CATALOGUES ${CMAKE_CURRENT_LIST_DIR}/../data/i18n)
 macro(lorenz_load_catalogues prefix)
   lorenz_languages(${prefix}_LANGUAGES)
+  # A catalogue written after the build was configured configures it again.
+  if(NOT CMAKE_SCRIPT_MODE_FILE)
+    file(GLOB _lorenz_catalogues CONFIGURE_DEPENDS ${LORENZ_CATALOGUES}/*.ftl)
+  endif()
   foreach(_lorenz_language IN LISTS ${prefix}_LANGUAGES)
     string(REGEX MATCH "^[^|]+" _lorenz_code "${_lorenz_language}")
     lorenz_catalogue(${_lorenz_code} ${prefix}_${_lorenz_code})
