@@ -27,11 +27,20 @@ install(FILES ${LORENZ_DATA}/copyright ${PROJECT_BINARY_DIR}/changelog.gz
 # installed path, which is known only when installing (--prefix, DESTDIR).
 set(LORENZ_START_DIR ${CMAKE_INSTALL_LIBEXECDIR}/lorenz)
 install(PROGRAMS ${LORENZ_DATA}/lorenz-start DESTINATION ${LORENZ_START_DIR})
+# Its texts in every language now, into a template that keeps the path.
+include(${LORENZ_DATA}/translations.cmake)
+lorenz_desktop_key(LORENZ_DESKTOP_NAME Name desktop-name)
+lorenz_desktop_key(LORENZ_DESKTOP_GENERIC_NAME GenericName desktop-generic-name)
+lorenz_desktop_key(LORENZ_DESKTOP_COMMENT Comment desktop-comment)
+lorenz_desktop_key(LORENZ_DESKTOP_KEYWORDS Keywords desktop-keywords)
+set(LORENZ_START @LORENZ_START@)
+set(entry_template ${PROJECT_BINARY_DIR}/lorenz.desktop.in)
+configure_file(${LORENZ_DATA}/lorenz.desktop.in ${entry_template} @ONLY)
 install(CODE "
   set(LORENZ_START \"\${CMAKE_INSTALL_PREFIX}/${LORENZ_START_DIR}/lorenz-start\")
   set(entry \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/lorenz.desktop\")
   message(STATUS \"Installing: \${entry}\")
-  configure_file(\"${LORENZ_DATA}/lorenz.desktop.in\" \"\${entry}\" @ONLY)
+  configure_file(\"${entry_template}\" \"\${entry}\" @ONLY)
 ")
 include(${CMAKE_CURRENT_LIST_DIR}/metainfo.cmake)
 set(LORENZ_URL "" CACHE STRING "Where the project is published, with the README's pictures under docs/: the software centre's home page link and screenshots (none when empty)")

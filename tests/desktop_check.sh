@@ -7,11 +7,17 @@
 # install made with --prefix PREFIX, the entry's command too, as a menu
 # starts it, with PREFIX/bin first on the PATH: after a refused r it asks
 # for another and runs lorenz with it; Enter alone ends it with the refusal's
-# status: tests/desktop_check.sh PREFIX [--run]
+# status. Both entries speak every language of data/languages.txt: the menu
+# entry's name, generic name, comment and keywords are each catalogue's
+# (data/i18n/), and the software centre's entry translates each of its
+# texts: tests/desktop_check.sh PREFIX [--run]
 set -euo pipefail
 prefix=$1 run=${2:-}
 entry=$prefix/share/applications/lorenz.desktop
+data=$(dirname "$0")/../data
 fail() { echo "$*" >&2; exit 1; }
+# The languages but English, as "code locale" lines.
+translations() { grep -v '^#' "$data/languages.txt" | awk '$1 != "en" { print $1, $2 }'; }
 # The arguments of an entry's Exec into args, unescaped as desktops read
 # them: first \\ in the string, then the quoting, whose rules are those of
 # a shell's double quotes: desktop_exec ENTRY
@@ -23,6 +29,14 @@ desktop_exec() {
 report=$(desktop-file-validate "$entry" 2>&1) || fail "$entry: $report"
 ! grep -q 'error:\|warning:' <<<"$report" || fail "$entry: $report"
 grep -qx 'Icon=lorenz' "$entry" || fail "$entry: Icon"
+while read -r code locale; do
+	for key_id in Name:desktop-name GenericName:desktop-generic-name Comment:desktop-comment Keywords:desktop-keywords; do
+		key=${key_id%%:*} id=${key_id#*:}
+		text=$(sed -n "s/^$id = //p" "$data/i18n/$code.ftl" 2>/dev/null)
+		[ -n "$text" ] || fail "data/i18n/$code.ftl: no $id"
+		grep -qxF "$key[$locale]=$text" "$entry" || fail "$entry: no $key[$locale]=$text"
+	done
+done < <(translations)
 desktop_exec "$entry"
 start=libexec/lorenz/lorenz-start
 [ ${#args[@]} -eq 1 ] && [[ ${args[0]} == /*/$start ]] && [ -x "$prefix/$start" ] ||
@@ -46,3 +60,14 @@ done
 metainfo=$prefix/share/metainfo/org.example.lorenz.metainfo.xml
 report=$(appstreamcli validate --no-net --strict --pedantic "$metainfo" 2>&1) || fail "$metainfo: $report"
 grep -q '<launchable type="desktop-id">lorenz.desktop</launchable>' "$metainfo" || fail "$metainfo: no launchable lorenz.desktop"
+# As many of each text in each language as in English (the release's
+# notes stay English); keywords, a language's own list, at least one.
+component=$(sed '/<releases>/,/<\/releases>/d' "$metainfo")
+count() { grep -c -- "$1" <<<"$component" || true; }
+while read -r code locale; do
+	for tag in name summary p li keyword; do
+		english=$(count "<$tag>") translated=$(count "<$tag xml:lang=\"$locale\">")
+		[ "$translated" -ge 1 ] && { [ "$translated" -eq "$english" ] || [ "$tag" = keyword ]; } ||
+			fail "$metainfo: $translated of the $english <$tag> in $locale"
+	done
+done < <(translations)

@@ -5,7 +5,8 @@
 # the program's header has them (read by cmake/facts.cmake); the manual page and the page take theirs from the
 # build. Text is compared with its line breaks and runs of spaces as one
 # space, so that a phrase may wrap:
-# facts_test.sh THMAX PHMAX ITH0 IPH0 README PAGE_GUIDE WINDOWS_README MANUAL_PAGE.in PACKAGE_CMAKE METAINFO.in PAGE_HTML
+# facts_test.sh THMAX PHMAX ITH0 IPH0 README PAGE_GUIDE WINDOWS_README MANUAL_PAGE.in PACKAGE_CMAKE METAINFO_ENGLISH PAGE_HTML
+# (METAINFO_ENGLISH: data/i18n/en.ftl, where the metainfo's English is)
 set -euo pipefail
 thmax=$1 phmax=$2 ith0=$3 iph0=$4 readme=$5 guide=$6 windows=$7 manual=$8 package=$9 metainfo=${10} page=${11}
 fail() { echo "$*" >&2; exit 1; }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows installer's pages under Wine, on the X server of with_xvfb, in
 # a fresh private prefix, driven from the keyboard as a person clicks
-# through them: Cancel asks before it quits, and quitting changes nothing;
+# through them: in German, as Windows set to German shows it, Modern UI's
+# German pages, where Cancel asks before it quits, and quitting changes nothing;
 # a folder too long to use, given with /D=, stops Install with a message;
 # over an installation for the user alone, the pages for everyone offer to
 # remove it, and Yes does;
@@ -16,6 +17,8 @@ setup=$1 version=$2
 # The installer's and the uninstaller's windows, as xdotool finds them.
 SETUP_WINDOW="^lorenz ${version//./\\.} Setup *\$"
 UNINSTALL_WINDOW="^lorenz ${version//./\\.} Uninstall *\$"
+# Modern UI's German name for it, where Windows speaks German.
+GERMAN_SETUP_WINDOW="^Installation von lorenz ${version//./\\.} *\$"
 fail() { echo "installer pages: $*" >&2; exit 1; }
 [ -n "${DISPLAY:-}" ] || fail "needs an X server of its own (with_xvfb)"
 top=$(mktemp -d)
@@ -58,18 +61,19 @@ press() {
 	sleep 2  # drawn to the end
 }
 
-# Cancel on the welcome page asks; Yes quits and nothing is installed.
-wine "$setup" &
+# In German (Wine takes Windows' language from the locale): the German
+# pages. Cancel on the welcome page asks; Yes quits and nothing is installed.
+LC_ALL=de_DE.UTF-8 wine "$setup" &
 setup_pid=$!
-window "$SETUP_WINDOW" >/dev/null
+window "$GERMAN_SETUP_WINDOW" >/dev/null
 sleep 3
 xdotool key Escape
 for i in $(seq 300); do
-	[ "$(xdotool search --name "$SETUP_WINDOW" | wc -l)" -ge 2 ] && break
+	[ "$(xdotool search --name "$GERMAN_SETUP_WINDOW" | wc -l)" -ge 2 ] && break
 	sleep 0.5
 done
-[ "$(xdotool search --name "$SETUP_WINDOW" | wc -l)" -ge 2 ] || fail "Cancel quit without asking"
-press "$SETUP_WINDOW" Return  # "Are you sure you want to quit?": Yes
+[ "$(xdotool search --name "$GERMAN_SETUP_WINDOW" | wc -l)" -ge 2 ] || fail "Cancel quit without asking"
+press "$GERMAN_SETUP_WINDOW" Return  # "Möchten Sie ... abbrechen?": Ja
 status=0
 wait $setup_pid || status=$?
 [ $status -ne 0 ] || fail "quitting the installer gave status 0"

@@ -28,12 +28,16 @@
 #                     the entry and the shortcut, status 0, and says so
 #   in_place          the uninstaller run from its own folder (_?=) refuses
 #                     and changes nothing; its /? lists its switches
+#   languages         in each language of DATA/languages.txt as Windows'
+#                     own (Wine's, from the locale), a folder that is no
+#                     whole path is refused in that language's words, its
+#                     catalogue's (DATA/i18n/), or English's where it has none
 # Deployment tools' commands run through DEPLOY (tests/support/deploy.c):
-# tests/windows_installer_trust_test.sh SETUP DEPLOY [CASE...]
+# tests/windows_installer_trust_test.sh SETUP DEPLOY DATA [CASE...]
 set -euo pipefail
-setup=$1 deploy=$2
-shift 2
-cases=${*:-stale_entry user_command interrupted two_installers moved switches empty_folder names_outside folder_gone in_place}
+setup=$1 deploy=$2 data=$3
+shift 3
+cases=${*:-stale_entry user_command interrupted two_installers moved switches empty_folder names_outside folder_gone in_place languages}
 TEST="installer's trust"
 . "$(dirname "$0")/support/installer.sh"
 
@@ -245,6 +249,21 @@ in_place() {
 	said "/CurrentUser"
 	quiet_uninstall HKLM || fail "the quiet uninstall gave status $?"
 	gone "$c/Tools" HKLM "$(everyone_link)"
+}
+
+languages() {
+	local code locale text said status
+	while read -r code locale _; do
+		text=$(sed -n 's/^installer-not-whole = //p' "$data/i18n/$code.ftl" 2>/dev/null)
+		[ -n "$text" ] || text=$(sed -n 's/^installer-not-whole = //p' "$data/i18n/en.ftl")
+		text=${text//'{ $folder }'/Tools}
+		text=${text//'{ $name }'/lorenz}
+		status=0
+		said=$(env -u DISPLAY LC_ALL="$locale.UTF-8" wine "$setup" /S /D=Tools | tr -d '\r') || status=$?
+		[ $status -eq 2 ] && [ "$said" = "$text" ] || fail "$locale: status $status, said \"$said\", not \"$text\""
+		echo "  $locale: $said"
+	done < <(grep -v '^#' "$data/languages.txt")
+	! has_entry HKLM && ! has_entry HKCU || fail "installed"
 }
 
 run_cases $cases

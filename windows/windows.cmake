@@ -48,11 +48,14 @@ add_custom_target(zip_folder DEPENDS ${LORENZ_ZIP_DIR}/${LORENZ_WINDOWS_README})
 find_program(MAKENSIS makensis REQUIRED)
 set(LORENZ_SETUP lorenz-${PROJECT_VERSION}-win64-setup.exe)
 set(LORENZ_WINDOWS_DIR ${CMAKE_CURRENT_LIST_DIR})
+include(${CMAKE_CURRENT_LIST_DIR}/installer_languages.cmake)
+set(LORENZ_INSTALLER_LANGUAGES ${PROJECT_BINARY_DIR}/installer_languages.nsh)
+lorenz_installer_languages(${LORENZ_INSTALLER_LANGUAGES})
 configure_file(${CMAKE_CURRENT_LIST_DIR}/installer.nsi.in ${PROJECT_BINARY_DIR}/installer.nsi @ONLY)
 add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/${LORENZ_SETUP}
   COMMAND ${MAKENSIS} -V2 -NOCD ${PROJECT_BINARY_DIR}/installer.nsi
   WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-  DEPENDS lorenz ${PROJECT_BINARY_DIR}/installer.nsi ${LORENZ_ICO} ${LORENZ_ZIP_DIR}/${LORENZ_WINDOWS_README} ${LORENZ_ZIP_DIR}/${LORENZ_WINDOWS_LICENSE}
+  DEPENDS lorenz ${PROJECT_BINARY_DIR}/installer.nsi ${LORENZ_INSTALLER_LANGUAGES} ${LORENZ_ICO} ${LORENZ_ZIP_DIR}/${LORENZ_WINDOWS_README} ${LORENZ_ZIP_DIR}/${LORENZ_WINDOWS_LICENSE}
     ${CMAKE_CURRENT_LIST_DIR}/lorenz-start.cmd)
 add_custom_target(installer DEPENDS ${PROJECT_BINARY_DIR}/${LORENZ_SETUP})
 # The same installer as an earlier version, LORENZ_EARLIER_VERSION, for
