@@ -68,10 +68,9 @@ function use(code) {
     : code === SOURCE ? [bundle(SOURCE)] : [bundle(code), bundle(SOURCE)];
 }
 
-// The page's language, the one a person chose or null, and its direction.
-export const language = () => lang;
+// The language a person chose, by the address or the menu, or null.
 export const choice = () => chosen;
-export const direction = () => (lang === PSEUDO ? 'ltr' : languages()[lang]?.dir ?? 'ltr');
+const direction = () => (lang === PSEUDO ? 'ltr' : languages()[lang]?.dir ?? 'ltr');
 
 // A decimal number as the language writes it: its decimal mark, and the
 // digits of the number's own text, which is also the address's.
@@ -116,12 +115,6 @@ export function say(id, args) {
   return b.formatPattern(m.value, given(args));
 }
 
-// One attribute of the message id.
-export function sayAttribute(id, name, args) {
-  const [b, m] = found(id);
-  return b.formatPattern(m.attributes[name], given(args));
-}
-
 // The facts that the page's words may name, from the page itself.
 function facts() {
   const d = document.documentElement.dataset;
@@ -149,7 +142,7 @@ function fill(el) {
 }
 
 // Every element that names its message, in the page's language.
-export function translate(root) {
+function translate(root) {
   for (const el of root.querySelectorAll('[data-l10n-id]'))
     fill(el);
 }
