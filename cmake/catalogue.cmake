@@ -46,3 +46,14 @@ macro(lorenz_load_catalogues prefix)
     message(FATAL_ERROR "data/languages.txt: English, en, must come first, the fallback")
   endif()
 endmacro()
+
+# lorenz_catalogue_text(PREFIX CODE ID OUT): sets OUT in the caller to the
+# message ID of CODE's catalogue as lorenz_load_catalogues(PREFIX) read it,
+# or English's where that catalogue lacks it.
+function(lorenz_catalogue_text prefix code id out)
+  if(DEFINED ${prefix}_${code}_${id})
+    set(${out} "${${prefix}_${code}_${id}}" PARENT_SCOPE)
+  else()
+    set(${out} "${${prefix}_en_${id}}" PARENT_SCOPE)
+  endif()
+endfunction()

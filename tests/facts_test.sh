@@ -6,7 +6,8 @@
 # build. Text is compared with its line breaks and runs of spaces as one
 # space, so that a phrase may wrap:
 # facts_test.sh THMAX PHMAX ITH0 IPH0 README PAGE_GUIDE WINDOWS_README MANUAL_PAGE.in PACKAGE_CMAKE METAINFO_ENGLISH PAGE_HTML
-# (METAINFO_ENGLISH: data/i18n/en.ftl, where the metainfo's English is)
+# (METAINFO_ENGLISH: data/i18n/en.ftl, where the metainfo's and the page's
+# English is)
 set -euo pipefail
 thmax=$1 phmax=$2 ith0=$3 iph0=$4 readme=$5 guide=$6 windows=$7 manual=$8 package=$9 metainfo=${10} page=${11}
 fail() { echo "$*" >&2; exit 1; }
@@ -40,13 +41,20 @@ cases=(
 	"$package" "the key R" "R draws a new orbit"
 	"$metainfo" "the arrow keys" "the arrow keys turn"
 	"$metainfo" "the key R" "R draws a new orbit"
-	"$page" "the keys Left, Right" "<li>Left, Right: turn"
-	"$page" "the keys Up, Down" "<li>Up, Down: tilt"
-	"$page" "the keys R, r" "<li>R or r:"
-	"$page" "the keys Esc, Q, q" "<li>Esc, Q or q:"
+	"$page" "the keys Left, Right" "\"help-keys-turn\">Left, Right: turn"
+	"$page" "the keys Up, Down" "\"help-keys-tilt\">Up, Down: tilt"
+	"$page" "the keys R, r" "\"help-keys-new\">R or r:"
+	"$page" "the keys Esc, Q, q" "\"help-keys-end\">Esc, Q or q:"
 	"$page" "PHMAX from the build" "azimuth &minus;@LORENZ_PHMAX@ to @LORENZ_PHMAX@"
 	"$page" "THMAX from the build" "elevation 0 to @LORENZ_THMAX@"
 	"$page" "IPH0, ITH0 from the build" "az=@LORENZ_IPH0@&amp;el=@LORENZ_ITH0@"
+	"$metainfo" "the page's keys Left, Right" "help-keys-turn = Left, Right: turn"
+	"$metainfo" "the page's keys Up, Down" "help-keys-tilt = Up, Down: tilt"
+	"$metainfo" "the page's keys R, r" "help-keys-new = R or r:"
+	"$metainfo" "the page's keys Esc, Q, q" "help-keys-end = Esc, Q or q:"
+	"$metainfo" "the page's PHMAX from the build" "azimuth −{ \$phmax } to { \$phmax }"
+	"$metainfo" "the page's THMAX from the build" "elevation 0 to { \$thmax }"
+	"$metainfo" "the page's IPH0, ITH0 from the build" "az={ \$iph0 }&el={ \$ith0 }"
 )
 for ((i = 0; i < ${#cases[@]}; i += 3)); do
 	file=${cases[i]} fact=${cases[i + 1]} words=${cases[i + 2]}
