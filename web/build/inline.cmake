@@ -110,6 +110,8 @@ foreach(l IN LISTS languages)
   string(APPEND items "<option value=\"${code}\" lang=\"${code}\" data-dir=\"${dir}\">${name}</option>")
   file(READ ${CMAKE_CURRENT_LIST_DIR}/../../data/i18n/${code}.ftl text)
   string(REGEX REPLACE "(^|\n)#[^\n]*" "" text "${text}")  # comments are for translators
+  # the desktops' and the installer's messages are not the page's
+  string(REGEX REPLACE "(^|\n)(desktop|metainfo|installer)-[^\n]*" "" text "${text}")
   check_part(${code}.ftl "${text}")
   string(APPEND catalogues "<script type=\"text/x-fluent\" id=\"l10n-${code}\">\n${text}</script>\n")
 endforeach()
