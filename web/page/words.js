@@ -19,11 +19,11 @@ const ACCENTED = Object.fromEntries([...'abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLM
   .map((c, i) => [c, 'ȧƀƈḓḗƒɠħīĵķŀḿƞǿƥɋřşŧŭṽẇẋẏẑȦƁƇḒḖƑƓĦĪĴĶĿḾȠǾƤɊŘŞŦŬṼẆẊẎẐ'[i]]));
 const accent = (text) => text.replace(/[A-Za-z]/g, (c) => ACCENTED[c]);
 
-// The languages the page has: { code: { dir, name } }, from the menu.
+// The languages the page has: { code: direction }, from the menu.
 function languages() {
   const all = {};
   for (const o of document.querySelectorAll('#language option'))
-    all[o.value] = { dir: o.dataset.dir, name: o.textContent };
+    all[o.value] = o.dataset.dir;
   return all;
 }
 
@@ -53,9 +53,11 @@ let chosen = null;  // the language a person chose: the address's or the menu's
 let lang = SOURCE;
 let bundles = [];
 
+// Right to left, each placeable is set apart, so that a number or a Latin
+// name keeps its place in the sentence.
 function bundle(code, transform) {
   const b = new FluentBundle(code === PSEUDO ? SOURCE : code, {
-    useIsolating: false,
+    useIsolating: languages()[code] === 'rtl',
     transform,
   });
   b.addResource(new FluentResource(catalogue(code === PSEUDO ? SOURCE : code)));
@@ -70,7 +72,7 @@ function use(code) {
 
 // The language a person chose, by the address or the menu, or null.
 export const choice = () => chosen;
-const direction = () => (lang === PSEUDO ? 'ltr' : languages()[lang]?.dir ?? 'ltr');
+const direction = () => languages()[lang] ?? 'ltr';
 
 // A decimal number as the language writes it: its decimal mark, and the
 // digits of the number's own text, which is also the address's.
@@ -126,7 +128,7 @@ function facts() {
 // as code. Its attributes become the element's.
 function fill(el) {
   const [b, m] = found(el.dataset.l10nId);
-  const args = given({ ...facts(), ...JSON.parse(el.dataset.l10nArgs ?? '{}') });
+  const args = given(facts());
   if (m.value) {
     const parts = b.formatPattern(m.value, args).split(/<code>(.*?)<\/code>/s);
     el.replaceChildren(...parts.map((p, i) => {

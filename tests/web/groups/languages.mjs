@@ -144,6 +144,7 @@ test('the pseudo-language: every word the page writes is marked', async () => {
   await page.$eval('#r2-now', (f) => { f.value = '200'; });
   await page.click('#compare-set [type="submit"]');
   await page.waitForFunction(() => document.getElementById('compare-note').textContent !== '');
+  await page.waitForFunction(() => document.getElementById('described').textContent !== '');
   assert.deepEqual(await page.evaluate(UNMARKED_JS), []);
   assert.match(await page.evaluate(() => document.getElementById('described').textContent), /^ř = 28, /);
   await finished(page);
