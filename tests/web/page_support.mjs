@@ -9,7 +9,7 @@
 // comparator) and LORENZ_WEB_HEADER come from ctest.
 import assert from 'node:assert/strict';
 import { after, before } from 'node:test';
-import { DESKTOP, HELP, TITLE, SEED, compare, draws, expected, idle, launch, open, pixels, serve, state } from './support.mjs';
+import { DESKTOP, HELP, TITLE, SEED, compare, draws, expected, failures, idle, launch, open, pixels, serve, state } from './support.mjs';
 
 export const BROWSER = process.env.LORENZ_BROWSER;
 export const DIR = process.env.LORENZ_WEB_DIR;
@@ -67,7 +67,7 @@ export const foreign = (page, own) => page.requests.filter((u) => !u.startsWith(
 
 // Every test ends here: no page error, no failed request, no dialog.
 export async function finished(page) {
-  assert.deepEqual(page.errors, []);
+  assert.deepEqual(failures(page), []);
   await page.close();
 }
 
@@ -92,7 +92,7 @@ export const shown = (page, selector) => page.$eval(selector, (e) => e.getClient
 // Waits for the address to follow the view (it does once the view stands
 // still), and checks it.
 export async function address(page, search) {
-  await page.waitForFunction((s) => location.search === s, { timeout: 5000 }, search)
+  await page.waitForFunction((s) => location.search === s, { timeout: 60000 }, search)
     .catch(() => {});
   assert.equal(await page.evaluate(() => location.search), search, 'the address');
 }

@@ -35,14 +35,19 @@ export const clockedPage = (root, ms) => readFileSync(path.join(root, 'index.htm
 // 127.0.0.1, and pages of the tests' own: extra maps an address to its HTML.
 // Setting answer on what it returns puts another server in its place, as a
 // login portal or a filter does: answer(name) gives [status, headers, body],
-// or null where the file is served. headers go with every answer of its
+// or null where the file is served, or HELD where the request is never
+// answered, as over a network that hangs; it is handed the answer too, to
+// see the browser give up (its close). headers go with every answer of its
 // own (a host's policy, say). close ends every connection too, as a server
 // that has gone away.
+export const HELD = Symbol('held');
 export async function serve(root, extra = {}, port = 0, headers = {}) {
   const site = { answer: null };
   const server = createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
-    const other = site.answer?.(name);
+    const other = site.answer?.(name, res);
+    if (other === HELD)
+      return;
     if (other) {
       res.writeHead(other[0], other[1]).end(other[2]);
       return;
@@ -122,6 +127,50 @@ export async function launch(browser, prefs = {}, { scrollbars = false, language
 
 export const DESKTOP = { width: 900, height: 700 };
 
+// What each engine says of a request that it cancelled itself, and what
+// Firefox says of one that its service worker was answering.
+const ABORTED = new Set(['net::ERR_ABORTED', 'NS_BINDING_ABORTED']);
+const WORKER_LOST = /^Failed to load \u2018(.+)\u2019\. A ServiceWorker intercepted the request and encountered an unexpected error\.$/;
+
+// Records the page's errors and its failed requests. Each request keeps
+// the document that was the page's when it was asked, counted by their
+// loads: a new document's starts counting once its own has loaded, so
+// what the old one still asked for while it was being left is the old
+// one's.
+function record(page) {
+  const asked = new Map();
+  page.documents = 0;
+  page.errors = [];
+  page.cancelled = [];
+  page.on('domcontentloaded', () => { page.documents++; });
+  page.on('request', (r) => asked.set(r, { url: r.url(), document: page.documents, finished: false }));
+  page.on('requestfinished', (r) => {
+    if (asked.has(r))
+      asked.get(r).finished = true;
+  });
+  page.on('requestfailed', (r) => {
+    if (ABORTED.has(r.failure()?.errorText) && asked.has(r))
+      page.cancelled.push(asked.get(r));
+    else
+      page.errors.push(`failed: ${r.url().slice(0, 100)}`);
+  });
+  page.on('pageerror', (e) => {
+    const text = String(e.message || e), lost = text.match(WORKER_LOST);
+    const of = lost ? [...asked.values()].filter((one) => one.url === lost[1] && !one.finished) : [];
+    if (of.length)
+      page.cancelled.push({ url: lost[1], text, document: Math.max(...of.map((one) => one.document)) });
+    else
+      page.errors.push(text);
+  });
+}
+
+// The page's failures so far: its errors and failed requests. A request
+// cancelled after its document has been left was cancelled by the leaving,
+// which an engine may report before or after the next document comes: no
+// failure of the page. One of the document that is still the page's is.
+export const failures = (page) => [...page.errors, ...page.cancelled
+  .filter((c) => c.document >= page.documents).map((c) => c.text ?? `failed: ${c.url.slice(0, 100)}`)];
+
 // Opens the page at url with the clock at SEED in a window of the given
 // size (puppeteer's viewport), and records every address it asks for, its
 // errors, its failed requests and any dialog, which it dismisses; setup
@@ -131,9 +180,7 @@ export async function open(browser, url, viewport = DESKTOP, setup = async () =>
   await page.setViewport(viewport);
   page.requests = [];
   page.on('request', (r) => page.requests.push(r.url()));
-  page.errors = [];
-  page.on('pageerror', (e) => page.errors.push(String(e.message || e)));
-  page.on('requestfailed', (r) => page.errors.push(`failed: ${r.url().slice(0, 100)}`));
+  record(page);
   page.on('response', (r) => r.status() >= 400 && page.errors.push(`${r.status()}: ${r.url().slice(0, 100)}`));
   page.on('dialog', (d) => {
     page.errors.push(`a dialog opened: ${d.message()}`);

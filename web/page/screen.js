@@ -32,7 +32,11 @@ function enterFull() {
   canvas.focus({ preventScroll: true });
 }
 
+// The picture keeps the keys: a control of full screen that had them
+// hides as it ends, and a key pressed before the browser says that it
+// has ended would reach no one.
 export function leaveFull() {
+  canvas.focus({ preventScroll: true });
   stage.classList.remove('full');
   if (document.fullscreenElement)
     document.exitFullscreen().catch(() => {});

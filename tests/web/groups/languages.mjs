@@ -104,7 +104,6 @@ test('the menu\'s language: the page in it at once, and after a reload without l
     await idle(page);
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
     await Promise.all([page.waitForNavigation(), page.select('#language', 'fr')]);
-    page.errors = page.errors.filter((e) => !/^failed: .*\.png$/.test(e));  // icons the first page was fetching
     await idle(page);
     const said = () => page.evaluate(() => [document.documentElement.lang, document.querySelector('#r-set button').textContent]);
     assert.deepEqual(await said(), ['fr', message('fr', 'draw')]);
@@ -159,8 +158,6 @@ for (const [zoom, viewport] of ZOOMS) {
     const page = await open(browser, `${server.origin}/index.html?r=28`, viewport);
     const bad = {};
     for (const code of LANGUAGES) {
-      // The icons that the last language's page was still fetching when it was left.
-      page.errors = page.errors.filter((e) => !/^failed: .*\.png$/.test(e));
       await page.goto(`${server.origin}/index.html?r=28&lang=${code}`);
       await idle(page);
       await page.evaluate(() => document.fonts.ready);
