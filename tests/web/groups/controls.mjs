@@ -93,6 +93,8 @@ test('Full screen shows the picture alone; keys turn it; Esc leaves it without e
   await page.click('#full');
   await untilFull(page, true);
   await page.click('#leave');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'screen',
+    'the picture has the keys as soon as × is pressed, before the browser has left full screen');
   await untilFull(page, false);
   assert.equal(await page.evaluate(() => document.getElementById('screen').getBoundingClientRect().width), 800);
   await finished(page);
