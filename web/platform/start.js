@@ -27,13 +27,15 @@ export function reader(module = compile()) {
   for (const { module: from, name } of WebAssembly.Module.imports(module))
     (unused[from] ??= {})[name] = () => { throw new Error(`${name} is not the reader's`); };
   const wasm = new WebAssembly.Instance(module, unused).exports;
-  const DOUBLE = 8;
-  let at = 0, room = 0;  // where the text goes, and its bytes
+  const DOUBLE = 8, ROOM = 64;
+  // Where the r read and the text go, and the text's room: a longer text
+  // gets twice the room, in the instance's own memory, which nothing else
+  // uses.
+  let room = ROOM, at = wasm.malloc(DOUBLE + room);
   return (text) => {
     const bytes = new TextEncoder().encode(`${text}\0`);
     if (bytes.length > room) {
-      wasm.free(at);
-      room = bytes.length;
+      room = Math.max(2 * room, bytes.length);
       at = wasm.malloc(DOUBLE + room);
     }
     new Uint8Array(wasm.memory.buffer).set(bytes, at + DOUBLE);
