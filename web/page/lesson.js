@@ -54,8 +54,14 @@ export function start() {
     e.preventDefault();
     chose($('r-now').value, 'push');
   });
-  // Typing another r stops a sweep, which would write over it.
-  $('r-now').addEventListener('input', () => store.act('none'));
+  // Taking the field to type another r stops a sweep, which would write
+  // over it.
+  for (const begin of ['pointerdown', 'keydown', 'input']) {
+    $('r-now').addEventListener(begin, (e) => {
+      if (e.key !== 'Tab' && e.key !== 'Shift')
+        store.act('none');
+    });
+  }
   // Each step of the slider is drawn at once; a step by key is a value
   // chosen, a drag's first step too, and its later ones move that entry.
   const slide = () => {
