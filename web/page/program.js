@@ -16,10 +16,13 @@ export let R_WORDS = null;
 // The view's ranges, as the program keeps its angles, and the keys that
 // make each smaller and larger.
 export let ANGLES = null;
+// The facts as the build wrote them, each as text.
+export let WRITTEN = null;
 
 // The program's facts as the build writes them: { thmax, phmax, ith0,
 // iph0, toklen, rlo, rhi }, each as text.
 export function take(written) {
+  WRITTEN = { ...written };
   const THMAX = Number(written.thmax), PHMAX = Number(written.phmax);
   EL0 = Number(written.ith0);
   AZ0 = Number(written.iph0);

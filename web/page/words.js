@@ -6,6 +6,7 @@
 // languages are the menu's options, which the build writes from the
 // languages' table. The program's own texts are never translated.
 import { FluentBundle, FluentNumber, FluentResource } from '@fluent/bundle';
+import { WRITTEN } from './program.js';
 
 const SOURCE = 'en';
 // The pseudo-language: English with every letter marked, so that a word
@@ -122,9 +123,9 @@ export function say(id, args) {
   return b.formatPattern(m.value, given(args));
 }
 
-// The facts that the page's words may name, from the page itself.
+// The facts that the page's words may name: the program's.
 function facts() {
-  const d = document.documentElement.dataset;
+  const d = WRITTEN;
   return { rlo: d.rlo, rhi: d.rhi, thmax: Number(d.thmax), phmax: Number(d.phmax),
     ith0: Number(d.ith0), iph0: Number(d.iph0) };
 }
