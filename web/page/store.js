@@ -170,16 +170,17 @@ export function act(type, what = {}) {
 }
 
 // The page opens on the state that its address asks for (link.js's read
-// of it); reading: what a link is read with, for Back and Forward; hooks, what the store has of the page:
-// view() reads the program's view, typed() the r typed at its prompt,
-// draw(word) starts it afresh on an r and says whether it took it, and
-// aim({ az, el, n }) sends the next run to a view and start; now is the
-// clock's second; lang the language a person chose, or null. Returns the
-// state opened on, with its view.
+// of it); reading: what a link is read with, for Back and Forward; hooks,
+// what the store has of the page: view() reads the program's view,
+// typed() the r typed at its prompt, draw(word) starts the program afresh
+// on an r and says whether it took it, and aim({ az, el, n }) sends its
+// next run to a view and start; now is the clock's second; lang the
+// language a person chose, or null. Returns the state opened on, with its
+// view. The view is the program's to keep, and a refused r2 only words.
 export function start(asked, reading, hooks, now, lang) {
   page = hooks;
-  const { az, el, refusedSecond, ...kept } = asked;
-  state = { ...kept, t: asked.t ?? now, play: -1, sweep: null, lang };
+  state = { r: asked.r, second: asked.second, t: asked.t ?? now, n: asked.n, play: -1, sweep: null, lang,
+    twin: asked.twin };
   addEventListener('popstate', () => {
     const to = read(location.search, reading);
     if (to.state)
