@@ -7,7 +7,6 @@
 // never runs half of each.
 import { onFirstFrame } from './host.js';
 import { TWIN } from './place.js';
-import { R_GIVEN } from './r.js';
 import { say } from './words.js';
 
 const $ = (id) => document.getElementById(id);
@@ -53,10 +52,10 @@ function announce(worker) {
 }
 
 // After the first picture, or, where the program asks for r first, once
-// the page has loaded.
-export function start() {
+// the page has loaded: rGiven, whether the address gives r.
+export function start(rGiven) {
   onFirstFrame(() => setTimeout(settleIn));
-  if (R_GIVEN)
+  if (rGiven)
     return;
   if (document.readyState === 'complete')
     settleIn();

@@ -3,9 +3,10 @@
 // that it never has to hide the picture; the same words name a saved
 // picture and go with a share. In a comparison they name both r, the
 // first picture's first.
-import { onShow, viewUrl } from './address.js';
 import { onSecond, secondShown } from './compare.js';
 import { view } from './host.js';
+import { url } from './store.js';
+import { onShow } from './turns.js';
 import { say } from './words.js';
 
 const $ = (id) => document.getElementById(id);
@@ -22,7 +23,7 @@ function show(v, url) {
 
 export function start() {
   onShow(show);
-  onSecond(() => show(view(), viewUrl(view())));
+  onSecond(() => show(view(), url()));
   $('fold').addEventListener('click', () => {
     const folded = $('caption').classList.toggle('folded');
     $('fold').setAttribute('aria-pressed', String(folded));

@@ -1,36 +1,38 @@
 // Compare: the second picture at r2, from the same view and start, each
 // picture with the r it shows above it. It is this same page in a frame,
 // its own run of the program, its events held back until its first frame;
-// every key, button and drag of either picture turns both. Compare and
-// One picture make, replace and remove it within the page, the address
-// following with an entry of its own, so that Back shows what was shown
-// before; an r that the program would refuse is said in words, and the
-// first picture goes on as it was. Where the address asks for a second
-// picture its place is kept from the start, but it loads only once the
-// first picture is shown, so that the two do not share the machine on the
-// way to the first. Its second mode, Two starts, is the same r from the
-// next start that the program would take (n + 1): the two played
-// together, and how they part (parting.js).
-import { onShow, onStill, seed, viewUrl } from './address.js';
-import { pointed } from './comma.js';
-import { description } from './description.js';
+// it is one of the pictures (pictures.js), so every key, button and drag
+// of either picture turns both. The second picture is part of the page's
+// state: Compare, Two starts and One picture are actions on it, and this
+// is its view, which makes, replaces and removes the frame within the
+// page. An r that the program would refuse is said in words, and the first
+// picture goes on as it was. Where the address asks for a second picture
+// its place is kept from the start, but it loads only once the first
+// picture is shown, so that the two do not share the machine on the way
+// to the first. Its second mode, Two starts, is the same r from the next
+// start that the program would take (n + 1): the two played together, and
+// how they part (parting.js). twin.js is the second picture's side.
 import { news } from './happening.js';
-import { drawTo as drawHere, onFirstFrame, onFrame, orbit, post as postHere, view } from './host.js';
+import { onFirstFrame, onFrame, orbit } from './host.js';
+import { fieldWord } from './link.js';
 import { show as showParting } from './parting.js';
-import { SITE, TWIN } from './place.js';
-import { refusal, rWord } from './r.js';
-import { takenR } from './taken.js';
-import { choice, decimal, say } from './words.js';
+import * as pictures from './pictures.js';
+import { SITE } from './place.js';
+import { readR, refusal } from './r.js';
+import * as store from './store.js';
+import { onShow, onStill } from './turns.js';
+import { decimal, say } from './words.js';
 
 const SECOND = 'second';  // which picture a refused r was for
 
 const $ = (id) => document.getElementById(id);
-const root = document.documentElement, canvas = $('screen');
+const root = document.documentElement;
 let twin = null, twinReady = false;
 let twinWord = null;        // the second picture's r, as its address gives it
 let twinR = null;           // and as its program takes it
 let starts = false;         // the second picture is the same r from the next start
 let partedFrom = null;      // the first orbit's first x when the two were last compared
+let leave = null;           // takes the second picture away from the pictures
 const twinWaiting = [];     // messages for the second picture before its first frame
 const pictureWanted = [];   // what waits for the second picture's pixels
 const second = news(), partnered = news();
@@ -51,16 +53,6 @@ export const onSecond = second.listen;
 // What the caption says of the second picture.
 export const secondShown = () => ({ r2: twinR, starts });
 
-// The orbit drawn up to its point last (all of it for -1) in both pictures.
-export function drawTo(last) {
-  drawHere(last);
-  if (twin)
-    toTwin(['draw', last]);
-}
-
-// An orbit of the program's, copied out of its memory to be sent.
-const copied = (o) => ({ x: o.x.slice(), y: o.y.slice(), z: o.z.slice(), h: o.h });
-
 // The two starts' orbits compared again once the first has a new one.
 let drawn = false;  // the first picture has an orbit
 function compareOrbits() {
@@ -77,18 +69,6 @@ function toTwin(message) {
     twinWaiting.push(message);
 }
 
-// An event for the program, and for the picture beside it; the second
-// picture of a comparison hands its own to the first, which turns both.
-export function post(kind, code) {
-  if (TWIN) {
-    parent.postMessage(['input', kind, code], SITE);
-    return;
-  }
-  postHere(kind, code);
-  if (twin)
-    toTwin(['post', kind, code]);
-}
-
 // The second picture's pixels as they are once it has taken every event
 // sent to it so far, and what it shows in words: { image, words }, or
 // null where there is none.
@@ -101,44 +81,38 @@ export function secondPicture() {
   });
 }
 
-// The second picture's side: its own pixels and words, for the first.
-function sendPicture() {
-  const image = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
-  parent.postMessage(['picture', image, description()], SITE);
-}
+// What the second picture sends: its first frame, an event of its own
+// for both pictures, its pixels, its orbit.
+const HEARD = {
+  ready() {
+    twinReady = true;
+    for (const message of twinWaiting.splice(0))
+      toTwin(message);
+  },
+  input: (kind, code) => pictures.post(kind, code),
+  picture(image, words) {
+    pictureWanted.shift()?.({ image, words });
+  },
+  orbit(o) {
+    if (!starts)
+      return;
+    showParting({ ...orbit() }, o);
+    setPartner(o);
+  },
+};
 
 function heard(e) {
-  if ((SITE !== '*' && e.origin !== SITE) || !Array.isArray(e.data))
+  if ((SITE !== '*' && e.origin !== SITE) || !twin || e.source !== twin.contentWindow || !Array.isArray(e.data))
     return;
   const [what, ...rest] = e.data;
-  if (twin && e.source === twin.contentWindow) {
-    if (what === 'ready') {
-      twinReady = true;
-      for (const message of twinWaiting.splice(0))
-        toTwin(message);
-    } else if (what === 'input') {
-      post(...rest);
-    } else if (what === 'picture' && pictureWanted.length) {
-      pictureWanted.shift()({ image: rest[0], words: rest[1] });
-    } else if (what === 'orbit' && starts) {
-      showParting({ ...orbit() }, rest[0]);
-      setPartner(rest[0]);
-    }
-  } else if (TWIN && e.source === parent) {
-    if (what === 'post')
-      postHere(...rest);
-    else if (what === 'picture')
-      sendPicture();
-    else if (what === 'draw')
-      drawHere(rest[0]);
-    else if (what === 'orbit')
-      parent.postMessage(['orbit', copied(orbit())], SITE);
-  }
+  if (Object.hasOwn(HEARD, what))
+    HEARD[what](...rest);
 }
 
 function removeTwin() {
   if (!twin)
     return;
+  leave();
   twin.remove();
   twin = null;
   twinReady = false;
@@ -155,17 +129,18 @@ function removeTwin() {
 }
 
 // The second picture at r, its address's word for it, from the view and
-// start at: { az, el, t, n }.
+// start at: { az, el, t, n, lang }, next for the next start.
 function makeTwin(word, r, at) {
   removeTwin();
   const url = new URL(location.href);
-  url.search = new URLSearchParams({ r: word, az: at.az, el: at.el, t: at.t, n: at.n + (at.next ? 1 : 0), twin: 1,
-    ...(choice() ? { lang: choice() } : {}) });
+  url.search = store.url({ r: word, second: null, az: at.az, el: at.el, t: at.t, n: at.n + (at.next ? 1 : 0),
+    lang: at.lang, twin: true }).search;
   const frame = Object.assign(document.createElement('iframe'), { id: 'twin',
     title: say('twin-title', { r }) });
   twin = frame;
   twinWord = word;
   twinR = r;
+  leave = pictures.add({ post: (kind, code) => toTwin(['post', kind, code]), drawTo: (last) => toTwin(['draw', last]) });
   $('twin-r').textContent = say(at.next ? 'twin-r-next' : 'picture-r', { r });
   $('twin-r').after(frame);
   root.classList.add('compare');
@@ -181,9 +156,9 @@ function makeTwin(word, r, at) {
 
 // Two starts: the same r from the next start, at the view and start at.
 function twoStarts(at) {
-  const word = rWord(), r = takenR(word);
+  const word = store.r();
   note('');
-  makeTwin(word, r, { ...at, next: true });
+  makeTwin(word, readR(word), { ...at, next: true });
 }
 
 function onePicture() {
@@ -194,10 +169,6 @@ function onePicture() {
   second.tell(null);
 }
 
-// r2 as the address keeps it: the field's text trimmed, a decimal comma
-// a point.
-const addressWord = (text) => pointed(text.trim());
-
 function note(words) {
   $('compare-note').textContent = words;
 }
@@ -205,108 +176,53 @@ function note(words) {
 // The words for a refused r2, the value named as it was given.
 const refused = (text) => (text.trim() ? refusal(text.trim(), SECOND) : refusal('', SECOND));
 
-// The second picture at r, its address's word for it, from the view and
-// start at, unless it is shown already; the field keeps its r.
-function compared(word, r, at) {
+// The view and start shown now: { az, el, t, n, lang }.
+const now = () => store.get();
+
+// Shows the state's second picture from the view and start at; afresh,
+// where Back or Forward has taken the first picture to its entry's r.
+function show(s, at, afresh = false) {
   note('');
-  if (word !== twinWord || starts)
-    makeTwin(word, r, at);
-  $('r2-now').value = decimal(r);
-}
-
-// Shows what an address asks for, r2 or none, from the view and start at;
-// a refused r2 stays in the field, to be put right.
-function follow(params, at) {
-  if (params.get('starts') === '2') {
+  if (s === null) {
+    onePicture();
+  } else if (s.next) {
     twoStarts(at);
-    return;
-  }
-  if (!params.has('r2')) {
-    onePicture();
-    note('');
-    return;
-  }
-  const text = params.get('r2'), word = addressWord(text), r = takenR(word);
-  if (r !== null) {
-    compared(word, r, at);
-    return;
-  }
-  onePicture();
-  note(refused(text));
-  $('r2-now').value = text;
-}
-
-// The view and start shown now: { az, el, t, n }.
-function now() {
-  const v = view(), s = seed();
-  return { az: v.az, el: v.el, t: s.t, n: s.n };
-}
-
-// The view's address with r2, or two starts, after r, or with neither.
-function addressWith(word, two = false) {
-  const url = viewUrl(view());
-  const list = [...url.searchParams].filter(([key]) => key !== 'r2' && key !== 'starts');
-  if (word !== null || two)
-    list.splice(list.findIndex(([key]) => key === 'r') + 1, 0, two ? ['starts', '2'] : ['r2', word]);
-  url.search = new URLSearchParams(list);
-  return url;
-}
-
-function go(word, two = false) {
-  const url = addressWith(word, two);
-  if (url.href === location.href)
-    return;
-  try {
-    history.pushState(null, '', url);
-  } catch (e) {
-    // a page from disk may not change its address; the pictures change all the same
+  } else {
+    if (afresh || s.word !== twinWord || starts)
+      makeTwin(s.word, s.r, at);
+    $('r2-now').value = decimal(s.r);
   }
 }
 
-// Compare with the field's text, or One picture (null).
+// Compare with the field's text: an r that the program refuses is said,
+// and the pictures stay as they were.
 function compareWith(text) {
-  if (text === null) {
-    onePicture();
-    note('');
-    go(null);
-    return;
-  }
-  const word = addressWord(text), r = takenR(word);
+  const word = fieldWord(text), r = readR(word);
   if (r === null) {
+    store.act('none');
     note(refused(text));
     return;
   }
-  compared(word, r, now());
-  go(word);
-}
-
-// Back and Forward: the pictures that the address names, from its view
-// and start, where the first picture has gone back to (lesson.js): a
-// second picture is made afresh there.
-function returned() {
-  const params = new URLSearchParams(location.search);
-  twinWord = null;
-  follow(params, now());
-  try {
-    history.replaceState(history.state, '', addressWith(params.get('r2'), params.get('starts') === '2'));
-  } catch (e) {
-    // as above
-  }
+  store.act('second', { second: { word, r } });
 }
 
 // The second picture's place, kept from the start where the address asks
-// for one, for the view and start that it asks for.
+// for one, for the view and start that it asks for; a refused r2 stays in
+// the field, to be put right.
 export function place(asked) {
-  if (!TWIN)
-    follow(new URLSearchParams(location.search), asked);
+  show(asked.second, asked);
+  if (asked.refusedSecond === undefined)
+    return;
+  note(refused(asked.refusedSecond));
+  $('r2-now').value = asked.refusedSecond;
 }
 
 export function start() {
   addEventListener('message', heard);
-  if (TWIN) {
-    onFirstFrame(() => parent.postMessage(['ready'], SITE));
-    return;
-  }
+  store.onChange((what, how) => {
+    if (what === 'second')
+      show(store.get().second, now(), how === 'returned');
+  });
   onShow((v) => { $('picture-r').textContent = say(starts ? 'picture-r-link' : 'picture-r', { r: v.r }); });
   // The two starts follow a new r once its view stands still, and are
   // compared again for each new orbit.
@@ -319,17 +235,13 @@ export function start() {
     compareOrbits();
   });
   onFrame(compareOrbits);
-  $('two-starts').addEventListener('click', () => {
-    twoStarts(now());
-    go(null, true);
-  });
-  addEventListener('popstate', returned);
+  $('two-starts').addEventListener('click', () => store.act('second', { second: { next: true } }));
   $('compare-set').addEventListener('submit', (e) => {
     e.preventDefault();
     compareWith($('r2-now').value);
   });
   $('compare-off').addEventListener('click', () => {
-    compareWith(null);
+    store.act('second', { second: null });
     $('compare-set').querySelector('[type="submit"]').focus();
   });
 }

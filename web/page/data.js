@@ -2,9 +2,8 @@
 // maxima of z (time, z), each a CSV file named with r, t and n. Each double
 // is written as JavaScript writes a number, the shortest text that reads
 // back to the same bits.
-import { seed } from './address.js';
-import { orbit, view } from './host.js';
 import { maxima } from './orbit.js';
+import { get } from './store.js';
 
 const LINK_KEPT = 60000;  // ms that a saved file's address stays good for its download
 
@@ -29,12 +28,19 @@ function download(text, name) {
   setTimeout(() => URL.revokeObjectURL(a.href), LINK_KEPT);
 }
 
+// The names of the two files of an orbit at r from the start { t, n }.
+export const names = (r, s) => ['orbit', 'maxima'].map((what) => `lorenz-r${r}-t${s.t}-n${s.n}-${what}.csv`);
+
+let program = null;  // the program's orbit and view, as host.js reads them
+
 function save() {
-  const o = orbit(), s = seed(), name = `lorenz-r${view().r}-t${s.t}-n${s.n}`;
-  download(orbitCsv(o), `${name}-orbit.csv`);
-  download(maximaCsv(o), `${name}-maxima.csv`);
+  const o = program.orbit(), [orbitName, maximaName] = names(program.view().r, get());
+  download(orbitCsv(o), orbitName);
+  download(maximaCsv(o), maximaName);
 }
 
-export function start() {
+// from: the program's { orbit(), view() }.
+export function start(from) {
+  program = from;
   document.getElementById('save-data').addEventListener('click', save);
 }

@@ -1,9 +1,9 @@
 // What the picture shows, for those who cannot see it: r, the view and
 // what the orbit does, the last worked out again only for a new orbit;
 // and a turn, said once the view stands still, not at every degree.
-import { onStill } from './address.js';
 import { orbit } from './host.js';
 import { describe as orbitWords } from './orbit.js';
+import { onStill } from './turns.js';
 import { say } from './words.js';
 
 const described = document.getElementById('described'), turned = document.getElementById('turned');

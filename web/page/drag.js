@@ -1,7 +1,7 @@
 // A drag of one pointer turns the picture as the arrow keys do, a press
 // for every DRAG_STEP px of travel the way the drag goes; a tap does
 // nothing, and neither do two fingers (a pinch is no turn).
-import { post } from './compare.js';
+import { post } from './pictures.js';
 import { EV_SPECIAL, SPECIAL } from './program.js';
 
 const DRAG_STEP = 4;  // CSS px of a drag for one degree, as the help says

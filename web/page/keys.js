@@ -1,14 +1,14 @@
 // The picture's keys, and the buttons beside it that give the same: each
-// an event for the program, for both pictures of a comparison; and the
+// an event for the pictures (pictures.js); and the
 // start view, reached by the arrows as a person would press them. A key
 // that the program does not use may be the page's own, which the program
 // never hears of.
-import { turns } from './address.js';
-import { post } from './compare.js';
+import { post } from './pictures.js';
 import { happening } from './happening.js';
 import { view } from './host.js';
 import { AZ0, EL0, EV_KEY, EV_SPECIAL, ESC, SPECIAL } from './program.js';
 import { escapeLeavesFull, leaveFull } from './screen.js';
+import { turns } from './turns.js';
 
 const ASCII_END = 128;  // keys beyond ASCII mean nothing to the program
 // The page's own keys, and what each asks for.

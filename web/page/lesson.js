@@ -1,12 +1,14 @@
 // r while the program runs: typed, slid or one of the presets, at the same
-// view and from the same start. The program is started afresh in the page
-// with the new r; one that it refuses is said beside the field, and the
-// picture, the view and the start stay as they were. A value chosen is a
-// new entry of the history, a drag moves the last one, and Back goes to
-// the r before.
-import { aim, clock, onShow, record } from './address.js';
+// view and from the same start, each an action for the page's state. The
+// program is started afresh in the page with the new r; one that it
+// refuses is said beside the field, and the picture, the view and the
+// start stay as they were. A value chosen is a new entry of the history, a
+// drag moves the last one, and Back goes to the r before.
 import { restart, running, view } from './host.js';
-import { refusal, rFrom, rWord, took } from './r.js';
+import { fieldWord } from './link.js';
+import { refusal } from './r.js';
+import * as store from './store.js';
+import { aim, onShow } from './turns.js';
 import { decimal } from './words.js';
 
 const $ = (id) => document.getElementById(id);
@@ -17,40 +19,27 @@ function say(text) {
   $('r-now').setAttribute('aria-invalid', String(Boolean(text)));
 }
 
-// Draws r from the field's text; how, 'push' or 'replace', the history's
-// entry for it, or none (a sweep's steps). Whether the program took it.
-export function draw(text, how) {
+// The program started afresh on r, as the address keeps it: whether it
+// took it. The store hands every new r here.
+export function draw(word) {
   if (!running())
     return false;
-  const word = rFrom(text), before = rWord();
-  took(word);
-  if (restart([word], clock) !== null) {
-    took(before);
+  if (restart([word], store.clock) !== null) {
     aim(null);
     say(refusal(word));
     return false;
   }
   say('');
   $('r-now').value = decimal(view().r);
-  if (how)
-    record(how);
   return true;
 }
+
+const chose = (text, how) => store.act('r', { word: fieldWord(text), how });
 
 // The current preset is marked.
 function mark(v) {
   for (const b of document.querySelectorAll('#presets [data-r]'))
     b.setAttribute('aria-pressed', String(Number(b.dataset.r) === v.r));
-}
-
-// Back or Forward: the r, view and start that the entry keeps.
-function returned() {
-  const p = new URLSearchParams(location.search), az = Number(p.get('az')), el = Number(p.get('el'));
-  const n = Number(p.get('n'));
-  if (!p.has('r') || !Number.isInteger(az) || !Number.isInteger(el) || !Number.isInteger(n))
-    return;
-  aim({ az, el, n });
-  draw(p.get('r'), 'replace');
 }
 
 export function start() {
@@ -63,8 +52,16 @@ export function start() {
   });
   $('r-set').addEventListener('submit', (e) => {
     e.preventDefault();
-    draw($('r-now').value, 'push');
+    chose($('r-now').value, 'push');
   });
+  // Taking the field to type another r stops a sweep, which would write
+  // over it.
+  for (const begin of ['pointerdown', 'keydown', 'input']) {
+    $('r-now').addEventListener(begin, (e) => {
+      if (e.key !== 'Tab' && e.key !== 'Shift')
+        store.act('none');
+    });
+  }
   // Each step of the slider is drawn at once; a step by key is a value
   // chosen, a drag's first step too, and its later ones move that entry.
   const slide = () => {
@@ -72,7 +69,7 @@ export function start() {
     if (Number(value) === view().r)
       return;
     $('r-now').value = decimal(value);
-    draw(value, sliding ? 'replace' : 'push');
+    chose(value, sliding ? 'replace' : 'push');
     sliding = true;
   };
   $('r-slide').addEventListener('input', slide);
@@ -81,6 +78,5 @@ export function start() {
     sliding = false;
   });
   for (const b of document.querySelectorAll('#presets [data-r]'))
-    b.addEventListener('click', () => draw(b.dataset.r, 'push'));
-  addEventListener('popstate', returned);
+    b.addEventListener('click', () => chose(b.dataset.r, 'push'));
 }

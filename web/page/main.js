@@ -1,12 +1,14 @@
 // The page around the program. What the first picture needs comes first:
-// the program's host, the address it starts from, its end, and the places
-// kept for what comes later, then the program. The rest of the page starts
-// once the first picture is on the screen; what a person does to it before
-// then is held for it. The parts hear of one another through the program's
-// host (its first frame, every frame, its end), the address (the view
+// the program's facts, the page's state from its address, the program's
+// host, its end, and the places kept for what comes later, then the
+// program. The rest of the page starts once the first picture is on the
+// screen; what a person does to it before then is held for it. The page's
+// state has one owner (store.js), to which every action goes; the others
+// are views of it, and hear of one another through the program's host
+// (its first frame, every frame, its end), the view (turns.js: the view
 // that stands still), Play (each point it reaches) and the keys (the
-// page's own); none keeps another's state.
-import * as address from './address.js';
+// page's own).
+import { reader } from '../platform/start.js';
 import * as app from './app.js';
 import * as caption from './caption.js';
 import * as compare from './compare.js';
@@ -19,15 +21,21 @@ import * as host from './host.js';
 import * as keys from './keys.js';
 import * as lesson from './lesson.js';
 import * as limits from './limits.js';
+import { read } from './link.js';
 import * as listen from './listen.js';
+import { TWIN } from './place.js';
 import * as play from './play.js';
 import * as plots from './plots.js';
+import * as program from './program.js';
 import * as r from './r.js';
 import * as save from './save.js';
 import * as screen from './screen.js';
 import * as share from './share.js';
+import * as store from './store.js';
 import * as sweep from './sweep.js';
 import * as terminal from './terminal.js';
+import * as turns from './turns.js';
+import * as twin from './twin.js';
 import * as words from './words.js';
 
 // ms after the first frame at most before the rest starts, where no frame
@@ -47,7 +55,7 @@ function rest(asked) {
   caption.start();
   share.start();
   save.start();
-  data.start();
+  data.start(host);
   sweep.start();
   play.start();
   listen.start();
@@ -55,9 +63,12 @@ function rest(asked) {
   limits.start();
   r.start();
   ending.start();
-  compare.start();
-  if (typeof asked !== 'string')
-    app.start();
+  if (TWIN)
+    twin.start();
+  else
+    compare.start();
+  if (asked)
+    app.start(asked.r !== null);
   held.release();
   host.started();
 }
@@ -75,17 +86,28 @@ function later(f) {
   addEventListener('load', () => drawn || f());
 }
 
-words.start();
+program.take(document.documentElement.dataset);
+// The program's own reading of r, made ready the first time it is asked.
+let readR = null;
+r.prepare((word) => (readR ??= reader())(word));
+const reading = { angles: program.ANGLES, readR: r.readR };
+const link = read(location.search, reading);
+words.start(link.lang, (code) => store.act('lang', { code }));
 held.start();
-const asked = address.start();
+const asked = link.state ? store.start(link.state, reading, {
+  view: host.view, typed: terminal.typedWord, draw: lesson.draw, aim: turns.aim,
+}, Math.floor(Date.now() / 1000), words.choice()) : null;
+if (asked)
+  turns.start(asked);
 ending.prepare();
 screen.place();
-if (typeof asked === 'string') {
-  host.refuse(asked);
+if (!asked) {
+  host.refuse(words.say(...link.refused));
 } else {
-  compare.place(asked);
-  if (!r.R_GIVEN)
+  if (!TWIN)
+    compare.place(asked);
+  if (asked.r === null)
     terminal.focusField();
 }
 later(() => rest(asked));
-host.start(r.programArguments(), address.clock);
+host.start(store.programArguments(), store.clock);

@@ -4,9 +4,10 @@
 // is the program's own with the orbit drawn up to the marker's point, and
 // the last is the program's whole frame. The view turns while it plays.
 // Nothing moves until asked.
-import { drawTo } from './compare.js';
 import { happening } from './happening.js';
 import { onFirstFrame, onFrame, onOpened, orbit, pointAt } from './host.js';
+import { drawTo } from './pictures.js';
+import * as store from './store.js';
 import { say } from './words.js';
 
 const $ = (id) => document.getElementById(id);
@@ -45,8 +46,12 @@ function mark() {
   marker.hidden = false;
 }
 
-function show(at) {
+// The orbit drawn up to the point at, in every picture; person, whether a
+// person moved it there (Play pressed, the scrubber), an action that
+// stops a sweep.
+function show(at, person = false) {
   last = at >= points() - 1 ? -1 : at;
+  store.act('play', { at: last, person });
   drawTo(last);
   showTime();
 }
@@ -95,6 +100,7 @@ function play() {
     setPlaying(false);
     return;
   }
+  store.act('play', { at: last, person: true });
   if (last < 0)
     show(0);
   setPlaying(true);
@@ -113,7 +119,7 @@ export function start() {
   $('play').addEventListener('click', play);
   $('play-at').addEventListener('input', () => {
     setPlaying(false);
-    show(Number($('play-at').value));
+    show(Number($('play-at').value), true);
   });
   $('play-at').addEventListener('change', tell);
   onFrame(mark);
@@ -122,6 +128,7 @@ export function start() {
     playing = false;
     setPlaying(false);
     last = -1;
+    store.act('play', { at: last });
     showTime();
     $('play-said').textContent = '';
   });

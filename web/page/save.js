@@ -3,7 +3,6 @@
 // pictures side by side in one PNG, the first on the left, each with its
 // own pixels. A frame may block downloads without a word to the page, so
 // a framed page says where else to save it.
-import { seed, viewUrl } from './address.js';
 import { caption } from './caption.js';
 import { secondPicture, secondR } from './compare.js';
 import { description } from './description.js';
@@ -11,6 +10,7 @@ import { view } from './host.js';
 import { FRAMED } from './place.js';
 import { withText } from './png.js';
 import { offerTab } from './screen.js';
+import { get, url } from './store.js';
 import { say } from './words.js';
 
 const LINK_KEPT = 60000;  // ms that the saved picture's address stays good for its download
@@ -34,8 +34,8 @@ function beside(images) {
 async function save() {
   // What the first picture shows now, and the second once it has taken
   // every event sent to it until now.
-  const v = view(), link = viewUrl(v).href, title = say('saved-title', { caption: caption(v) }), r2 = secondR(), words = description();
-  const s = seed();
+  const v = view(), link = url().href, title = say('saved-title', { caption: caption(v) }), r2 = secondR(), words = description();
+  const s = get();
   const first = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
   if (FRAMED)
     offerTab('no-download');

@@ -2,9 +2,9 @@
 // has one for the page's elements, else the whole window (a phone's
 // browser without it). Where a frame withholds what a control does, the
 // control says so and offers the page in a tab of its own.
-import { onStill, viewUrl } from './address.js';
-import { view } from './host.js';
 import { FRAMED } from './place.js';
+import { url } from './store.js';
+import { onStill } from './turns.js';
 import { say } from './words.js';
 
 const ESC_AFTER_FULL = 500;  // ms after full screen ends in which Esc was the key that ended it
@@ -44,7 +44,7 @@ export function leaveFull() {
 
 // Offers this view in a tab of its own, saying why: the message's name.
 export function offerTab(why) {
-  $('view-link').href = viewUrl(view()).href;
+  $('view-link').href = url().href;
   $('frame-note').textContent = say(why);
 }
 

@@ -1,15 +1,16 @@
 // The view's link: the share sheet where the browser has one (a phone,
 // the installed app), else copied, and said either way; and the same view
 // as a frame for a course page.
-import { onShow, viewUrl } from './address.js';
 import { caption } from './caption.js';
 import { view } from './host.js';
+import { url as storeUrl } from './store.js';
+import { onShow } from './turns.js';
 import { say } from './words.js';
 
 const $ = (id) => document.getElementById(id);
 
 async function share() {
-  const v = view(), url = viewUrl(v).href;
+  const v = view(), url = storeUrl().href;
   if (navigator.share) {
     try {
       await navigator.share({ title: 'lorenz', text: caption(v), url });

@@ -6,6 +6,7 @@
 // languages are the menu's options, which the build writes from the
 // languages' table. The program's own texts are never translated.
 import { FluentBundle, FluentNumber, FluentResource } from '@fluent/bundle';
+import { WRITTEN } from './program.js';
 
 const SOURCE = 'en';
 // The pseudo-language: English with every letter marked, so that a word
@@ -13,17 +14,23 @@ const SOURCE = 'en';
 const PSEUDO = 'en-XA';
 const KEPT = 'lorenz-lang';  // where the menu's choice is kept
 
-const catalogue = (code) => document.getElementById(`l10n-${code}`).textContent;
+// The languages the page has, { code: { dir, text() } }: the menu's, each
+// with its catalogue's text, once start() or speak() has them.
+let have = {};
+const catalogue = (code) => have[code].text();
 
 const ACCENTED = Object.fromEntries([...'abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ']
   .map((c, i) => [c, 'ȧƀƈḓḗƒɠħīĵķŀḿƞǿƥɋřşŧŭṽẇẋẏẑȦƁƇḒḖƑƓĦĪĴĶĿḾȠǾƤɊŘŞŦŬṼẆẊẎẐ'[i]]));
 const accent = (text) => text.replace(/[A-Za-z]/g, (c) => ACCENTED[c]);
 
-// The languages the page has: { code: direction }, from the menu.
-function languages() {
+// The languages the page has: { code: direction }.
+const languages = () => Object.fromEntries(Object.entries(have).map(([code, l]) => [code, l.dir]));
+
+// The page's languages, from the menu, each with its catalogue in the page.
+function written() {
   const all = {};
   for (const o of document.querySelectorAll('#language option'))
-    all[o.value] = o.dataset.dir;
+    all[o.value] = { dir: o.dataset.dir, text: () => document.getElementById(`l10n-${o.value}`).textContent };
   return all;
 }
 
@@ -48,7 +55,6 @@ function match(tag, have) {
   return exact ?? codes.find((c) => c.split('-')[0].toLowerCase() === primary) ?? null;
 }
 
-const asked = new URLSearchParams(location.search).get('lang');
 let chosen = null;  // the language a person chose: the address's or the menu's
 let lang = SOURCE;
 let bundles = [];
@@ -117,9 +123,9 @@ export function say(id, args) {
   return b.formatPattern(m.value, given(args));
 }
 
-// The facts that the page's words may name, from the page itself.
+// The facts that the page's words may name: the program's.
 function facts() {
-  const d = document.documentElement.dataset;
+  const d = WRITTEN;
   return { rlo: d.rlo, rhi: d.rhi, thmax: Number(d.thmax), phmax: Number(d.phmax),
     ith0: Number(d.ith0), iph0: Number(d.iph0) };
 }
@@ -160,29 +166,36 @@ function apply() {
     menu.value = lang;
 }
 
-// Takes the language a person chooses, keeps it for the next visit, and
-// shows the page again in it, at the view and start that the address
-// keeps.
-function choose(code) {
+// Takes the language a person chooses and keeps it for the next visit;
+// the page's state shows the page again in it.
+function choose(code, chosen) {
   try {
     localStorage.setItem(KEPT, code);
   } catch {
     // not kept: the address alone keeps it
   }
-  const url = new URL(location.href);
-  url.searchParams.set('lang', code);
-  location.replace(url);
+  chosen(code);
 }
 
-// Before the first picture: the language, and the page's words in it; the
-// help, which comes after the page's script, once it is there.
-export function start() {
-  const have = languages();
-  chosen = match(asked, have) ?? match(kept(), have);
-  use(chosen ?? navigator.languages.map((t) => match(t, have)).find(Boolean) ?? SOURCE);
+// The words in one language without a page: catalogues, { code: { dir,
+// text } }, the language's and English's.
+export function speak(code, catalogues) {
+  have = Object.fromEntries(Object.entries(catalogues).map(([c, l]) => [c, { dir: l.dir, text: () => l.text }]));
+  use(code);
+}
+
+// Before the first picture: the language, the address's (asked) or the
+// one kept, and the page's words in it; the help, which comes after the
+// page's script, once it is there. chosen(code): the page shown in the
+// language that a person chooses in the menu.
+export function start(asked, chosenIn) {
+  have = written();
+  const codes = languages();
+  chosen = match(asked, codes) ?? match(kept(), codes);
+  use(chosen ?? navigator.languages.map((t) => match(t, codes)).find(Boolean) ?? SOURCE);
   apply();
   if (document.readyState === 'loading')
     document.addEventListener('DOMContentLoaded', () => translate(document.getElementById('help')));
   const menu = document.getElementById('language');
-  menu?.addEventListener('change', () => choose(menu.value));
+  menu?.addEventListener('change', () => choose(menu.value, chosenIn));
 }

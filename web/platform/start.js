@@ -18,6 +18,32 @@ function compile() {
   return compiled;
 }
 
+// The program's own reading of r, atof and its range, from an instance of
+// the module that never runs: (text) => the r that the program takes from
+// it, or null where it refuses it. Every import of that instance is one
+// that it never calls.
+export function reader(module = compile()) {
+  const unused = {};
+  for (const { module: from, name } of WebAssembly.Module.imports(module))
+    (unused[from] ??= {})[name] = () => { throw new Error(`${name} is not the reader's`); };
+  const wasm = new WebAssembly.Instance(module, unused).exports;
+  const DOUBLE = 8, ROOM = 64;
+  // Where the r read and the text go, and the text's room: a longer text
+  // gets twice the room, in the instance's own memory, which nothing else
+  // uses.
+  let room = ROOM, at = wasm.malloc(DOUBLE + room);
+  return (text) => {
+    const bytes = new TextEncoder().encode(`${text}\0`);
+    if (bytes.length > room) {
+      room = Math.max(2 * room, bytes.length);
+      at = wasm.malloc(DOUBLE + room);
+    }
+    new Uint8Array(wasm.memory.buffer).set(bytes, at + DOUBLE);
+    const took = wasm.page_read_r(at + DOUBLE, at);
+    return took ? new Float64Array(wasm.memory.buffer, at, 1)[0] : null;
+  };
+}
+
 // host: what the page gives the program (the page's host.js).
 export function start(host) {
   const page = host.page;

@@ -1,0 +1,29 @@
+// How two starts part: the first point at which they are more than 1
+// apart, and the words for it, exact in IEEE's steps.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { parted, words } from '../../../web/page/parting.js';
+import './page.mjs';
+
+const orbit = (x) => ({ x: Float64Array.from(x), y: new Float64Array(x.length), z: new Float64Array(x.length), h: 0.5 });
+const A = orbit([0, 0, 0, 0]);
+
+const PARTS = [
+  [[0, 0, 0, 0], -1],
+  [[1e-9, 0.5, 1, 0], -1],        // 1 apart is not yet more than 1
+  [[1e-9, 0.5, 1.0000000000000002, 0], 2],
+  [[2, 0, 0, 0], 0],
+  [[0, 0, 0, -3], 3],
+];
+for (const [x, at] of PARTS) {
+  test(`x = ${x} beside 0: parted at ${at}`, () => {
+    assert.equal(parted(A, orbit(x)), at);
+  });
+}
+
+test('the words for two starts that part, and for two that never do', () => {
+  assert.equal(words(A, orbit([1e-9, 0.5, 2, 0])),
+    'The two starts: at t = 0 the orbits are 1.00e-9 apart; they are first more than 1 apart at t = 1.00.');
+  assert.equal(words(A, orbit([1e-9, 0, 0, 0])),
+    'The two starts: at t = 0 the orbits are 1.00e-9 apart; they are never more than 1 apart in the 2 time units stored.');
+});
