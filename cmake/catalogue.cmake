@@ -39,3 +39,13 @@ function(lorenz_catalogue_text prefix code id out)
     set(${out} "${${prefix}_en_${id}}" PARENT_SCOPE)
   endif()
 endfunction()
+
+# For the tests, one message as the Fluent library reads it, its variables
+# as @NAME@; nothing where CODE's catalogue lacks it:
+# cmake -DLORENZ_TEXT=CODE:ID -P cmake/catalogue.cmake
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE AND DEFINED LORENZ_TEXT)
+  string(REPLACE ":" ";" text "${LORENZ_TEXT}")
+  list(GET text 0 code)
+  list(GET text 1 id)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${LORENZ_TEXT_${code}_${id}}")
+endif()
