@@ -1,5 +1,6 @@
 # The languages that lorenz speaks, read from data/languages.txt, their one
-# table, and their catalogues, data/i18n/<code>.ftl.
+# table; their catalogues, data/i18n/<code>.ftl, are the Fluent library's to
+# read (cmake/catalogue.cmake).
 
 # lorenz_languages(OUT): sets OUT in the caller to the list of
 # "CODE|LOCALE|NSIS|DIR|NAME", in the table's order, English first.

@@ -5,14 +5,15 @@
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/catalogue.cmake)
 lorenz_load_catalogues(LORENZ_TR)
 
-# lorenz_translated(OUT ID TEMPLATE LANG FORMAT [ENGLISH TEXT] [XML] [SPLIT]):
+# lorenz_translated(OUT ID TEMPLATE LANG FORMAT [ENGLISH TEXT] [XML|ENTRY] [SPLIT]):
 # OUT is TEMPLATE once for English and once for each language that has the
 # message ID, its <TEXT> the message's, its <LANG> empty for English, else
 # FORMAT with that language's <LOCALE>. ENGLISH gives the English text
-# where it lives outside the catalogues; XML escapes the text for XML;
+# where it lives outside the catalogues; XML escapes the text for XML,
+# ENTRY for a desktop entry's value (its backslashes and line breaks);
 # SPLIT makes the template once for each item of a text's ;-list.
 function(lorenz_translated out id template)
-  cmake_parse_arguments(PARSE_ARGV 3 arg "XML;SPLIT" "LANG;ENGLISH" "")
+  cmake_parse_arguments(PARSE_ARGV 3 arg "XML;ENTRY;SPLIT" "LANG;ENGLISH" "")
   if(NOT DEFINED arg_ENGLISH)
     if(NOT DEFINED LORENZ_TR_en_${id})
       message(FATAL_ERROR "data/i18n/en.ftl: no message ${id}")
@@ -37,6 +38,9 @@ function(lorenz_translated out id template)
       string(REPLACE "&" "&amp;" value "${value}")
       string(REPLACE "<" "&lt;" value "${value}")
       string(REPLACE ">" "&gt;" value "${value}")
+    elseif(arg_ENTRY)
+      string(REPLACE "\\" "\\\\" value "${value}")
+      string(REPLACE "\n" "\\n" value "${value}")
     endif()
     string(REPLACE "<LANG>" "${lang}" line "${template}")
     if(arg_SPLIT)
@@ -58,7 +62,7 @@ set(LORENZ_TR_XML_LANG " xml:lang=\"<LOCALE>\"")
 
 # The menu entry's line KEY, with its translations: lorenz_desktop_key(OUT KEY ID).
 function(lorenz_desktop_key out key id)
-  lorenz_translated(text ${id} "${key}<LANG>=<TEXT>\n" LANG "[<LOCALE>]")
+  lorenz_translated(text ${id} "${key}<LANG>=<TEXT>\n" LANG "[<LOCALE>]" ENTRY)
   string(REGEX REPLACE "\n$" "" text "${text}")
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
@@ -71,3 +75,10 @@ function(lorenz_metainfo_element out indent tag id)
   string(REGEX REPLACE "\n$" "" text "${text}")
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
+
+# For the tests, one key with its translations:
+# cmake [-DLORENZ_TEXTS=FILE] -DKEY=KEY -DID=ID -P linux/translations.cmake
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+  lorenz_desktop_key(text ${KEY} ${ID})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${text}")
+endif()

@@ -37,6 +37,7 @@ scripts/windows.sh --tests
 scripts/windows.sh --no-tests extra
 scripts/web.sh --tests
 scripts/web.sh --no-tests extra
+scripts/texts.sh extra
 scripts/bench.sh 3
 scripts/bench-wine.sh 0
 scripts/bench-wine.sh abc

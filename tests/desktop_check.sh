@@ -9,13 +9,16 @@
 # for another and runs lorenz with it; Enter alone ends it with the refusal's
 # status. Both entries speak every language of data/languages.txt: the menu
 # entry's name, generic name, comment and keywords are each catalogue's
-# (data/i18n/), and the software centre's entry translates each of its
+# (data/i18n/, as the Fluent library reads them: cmake/texts.cmake), and the software centre's entry translates each of its
 # texts: tests/desktop_check.sh PREFIX [--run]
 set -euo pipefail
 prefix=$1 run=${2:-}
 entry=$prefix/share/applications/lorenz.desktop
 data=$(dirname "$0")/../data
 fail() { echo "$*" >&2; exit 1; }
+# A message of a catalogue as the Fluent library reads it (cmake/texts.cmake):
+# catalogue_text CODE ID
+catalogue_text() { cmake -DLORENZ_TEXT="$1:$2" -P "$data/../cmake/catalogue.cmake"; }
 # The languages but English, as "code locale" lines.
 translations() { grep -v '^#' "$data/languages.txt" | awk '$1 != "en" { print $1, $2 }'; }
 # The arguments of an entry's Exec into args, unescaped as desktops read
@@ -32,8 +35,10 @@ grep -qx 'Icon=lorenz' "$entry" || fail "$entry: Icon"
 while read -r code locale; do
 	for key_id in Name:desktop-name GenericName:desktop-generic-name Comment:desktop-comment Keywords:desktop-keywords; do
 		key=${key_id%%:*} id=${key_id#*:}
-		text=$(sed -n "s/^$id = //p" "$data/i18n/$code.ftl" 2>/dev/null)
+		text=$(catalogue_text "$code" "$id")
 		[ -n "$text" ] || fail "data/i18n/$code.ftl: no $id"
+		text=${text//\\/\\\\}
+		text=${text//$'\n'/\\n}
 		grep -qxF "$key[$locale]=$text" "$entry" || fail "$entry: no $key[$locale]=$text"
 	done
 done < <(translations)

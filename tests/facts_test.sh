@@ -2,10 +2,11 @@
 # The program's keys, view limits, start view and refusal (LORENZ_REFUSAL),
 # where prose repeats them and no build writes them in: each copy names the
 # keys it lists and states the limits, the start view and the refusal as
-# the program's header has them (read by cmake/facts.cmake); the manual page and the page take theirs from the
+# the program's header has them (read by cmake/facts.cmake); the manual page,
+# the Windows readme and the page take theirs, and r's limits, from the
 # build. Text is compared with its line breaks and runs of spaces as one
 # space, so that a phrase may wrap:
-# facts_test.sh THMAX PHMAX ITH0 IPH0 README PAGE_GUIDE WINDOWS_README MANUAL_PAGE.in PACKAGE_CMAKE METAINFO_ENGLISH PAGE_HTML
+# facts_test.sh THMAX PHMAX ITH0 IPH0 README PAGE_GUIDE WINDOWS_README.in MANUAL_PAGE.in PACKAGE_CMAKE METAINFO_ENGLISH PAGE_HTML
 # (METAINFO_ENGLISH: data/i18n/en.ftl, where the metainfo's and the page's
 # English is)
 set -euo pipefail
@@ -23,7 +24,8 @@ cases=(
 	"$guide" "PHMAX=$phmax, THMAX=$thmax" "the azimuth, -$phmax to $phmax, el the elevation, 0 to $thmax"
 	"$guide" "IPH0=$iph0, ITH0=$ith0" "$iph0 and $ith0 are the"
 	"$readme" "the refusal" "$LORENZ_REFUSAL"
-	"$windows" "the refusal" "$LORENZ_REFUSAL"
+	"$windows" "the refusal from the build" "says \"@LORENZ_REFUSAL@\""
+	"$windows" "RLO, RHI from the build" "asks for r: @LORENZ_RLO@ to @LORENZ_RHI@,"
 	"$windows" "the keys Left, Right" "Left, Right turn the view"
 	"$windows" "the keys Up, Down" "Up, Down tilt it"
 	"$windows" "the keys R, r" "R or r a new orbit"
@@ -36,6 +38,7 @@ cases=(
 	"$manual" "the keys Esc, Q, q" '.BR Esc ", " Q ", " q'
 	"$manual" "PHMAX from the build" 'up to @LORENZ_PHMAX@). .TP .B Right turns it the other way (the azimuth falls, down to \-@LORENZ_PHMAX@)'
 	"$manual" "THMAX from the build" "(elevation @LORENZ_THMAX@)"
+	"$manual" "RLO, RHI from the build" "Values from @LORENZ_RLO@ to @LORENZ_RHI@, both included"
 	"$manual" "ITH0, IPH0 from the build" "elevation of @LORENZ_ITH0@ and an azimuth of @LORENZ_IPH0@"
 	"$package" "the arrow keys" "The arrow keys turn"
 	"$package" "the key R" "R draws a new orbit"

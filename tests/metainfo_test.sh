@@ -31,7 +31,7 @@ done <<<"$presets"
 while read -r code locale _; do
 	[ "$code" != en ] || continue
 	while IFS=$'\t' read -r r _; do
-		line=$(sed -n "s/^preset-${r//./-} = //p" "$data/i18n/$code.ftl")
+		line=$(cmake -DLORENZ_TEXT="$code:preset-${r//./-}" -P "$data/../cmake/catalogue.cmake")
 		[ -n "$line" ] && grep -qF "<li xml:lang=\"$locale\">r = $r: $line</li>" "$out" ||
 			fail "the preset $r is not listed in $locale as data/i18n/$code.ftl has it"
 	done <<<"$presets"

@@ -214,6 +214,24 @@ TEST(Scene, FrameOrderAndCallCount)
 	}
 }
 
+// The page's Play counts the orbit's colours by their alpha (web/platform/gl.cpp):
+// the axes and letters set theirs clear, each of the orbit's points one opaque.
+TEST(Scene, OnlyTheOrbitsColoursAreOpaque)
+{
+	r = 28.0;
+	run_orbit(0);
+	std::vector<Call> c = frame(28.0, 10, 30);
+	std::vector<float> alpha;
+	for (const Call &k : c)
+		if (k.op == COLOR)
+			alpha.push_back((float)k.v[3]);
+	ASSERT_EQ(alpha.size(), 2u + NPTS);
+	EXPECT_EQ(alpha[0], 0.0f) << "the axes";
+	EXPECT_EQ(alpha[1], 0.0f) << "the letters";
+	for (int k = 0; k < NPTS; k++)
+		ASSERT_EQ(alpha[2 + k], 1.0f) << "the orbit's point " << k;
+}
+
 struct Ends { Px p, q; };
 
 void expect_strokes(const std::vector<Batch> &b, size_t first, std::vector<Ends> want)

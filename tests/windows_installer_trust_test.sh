@@ -254,10 +254,10 @@ in_place() {
 languages() {
 	local code locale text said status
 	while read -r code locale _; do
-		text=$(sed -n 's/^installer-not-whole = //p' "$data/i18n/$code.ftl" 2>/dev/null)
-		[ -n "$text" ] || text=$(sed -n 's/^installer-not-whole = //p' "$data/i18n/en.ftl")
-		text=${text//'{ $folder }'/Tools}
-		text=${text//'{ $name }'/lorenz}
+		text=$(cmake -DLORENZ_TEXT="$code:installer-not-whole" -P "$data/../cmake/catalogue.cmake")
+		[ -n "$text" ] || text=$(cmake -DLORENZ_TEXT=en:installer-not-whole -P "$data/../cmake/catalogue.cmake")
+		text=${text//@folder@/Tools}
+		text=${text//@name@/lorenz}
 		status=0
 		said=$(env -u DISPLAY LC_ALL="$locale.UTF-8" wine "$setup" /S /D=Tools | tr -d '\r') || status=$?
 		[ $status -eq 2 ] && [ "$said" = "$text" ] || fail "$locale: status $status, said \"$said\", not \"$text\""

@@ -34,15 +34,18 @@ target_sources(lorenz PRIVATE ${PROJECT_BINARY_DIR}/lorenz.rc)
 # The zip's folder: the program, a short readme for Windows users and the
 # licence as text files, which Windows opens with a double-click; the
 # installer has the same.
+# The readme takes r's limits and the refusal from the program's header.
 set(LORENZ_WINDOWS_README README.txt)
 set(LORENZ_WINDOWS_LICENSE LICENSE.txt)
 set(LORENZ_ZIP_DIR ${PROJECT_BINARY_DIR}/zip)
+set(readme ${PROJECT_BINARY_DIR}/${LORENZ_WINDOWS_README})
+configure_file(${CMAKE_CURRENT_LIST_DIR}/README.txt.in ${readme} @ONLY)
 add_custom_command(OUTPUT ${LORENZ_ZIP_DIR}/${LORENZ_WINDOWS_README} ${LORENZ_ZIP_DIR}/${LORENZ_WINDOWS_LICENSE} ${LORENZ_ZIP_DIR}/lorenz.exe
   COMMAND ${CMAKE_COMMAND} -E make_directory ${LORENZ_ZIP_DIR}
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_LIST_DIR}/README.txt ${LORENZ_ZIP_DIR}/${LORENZ_WINDOWS_README}
+  COMMAND ${CMAKE_COMMAND} -E copy ${readme} ${LORENZ_ZIP_DIR}/${LORENZ_WINDOWS_README}
   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE ${LORENZ_ZIP_DIR}/${LORENZ_WINDOWS_LICENSE}
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:lorenz> ${LORENZ_ZIP_DIR}/lorenz.exe
-  DEPENDS lorenz ${CMAKE_CURRENT_LIST_DIR}/README.txt ${PROJECT_SOURCE_DIR}/LICENSE)
+  DEPENDS lorenz ${readme} ${PROJECT_SOURCE_DIR}/LICENSE)
 add_custom_target(zip_folder DEPENDS ${LORENZ_ZIP_DIR}/${LORENZ_WINDOWS_README})
 
 find_program(MAKENSIS makensis REQUIRED)

@@ -14,11 +14,12 @@ web_need_node() {
 	apt_need nodejs npm
 }
 
-# The page's build's own npm package under web/build/, as its lock file
-# pins it: esbuild, which joins the page's modules into its script.
+# The page's build's own npm packages under web/build/, as its lock file
+# pins them: esbuild, which joins the page's modules into its script, and
+# the Fluent library, which reads the catalogues; again when any is missing.
 web_need_esbuild() {
-	[ -x web/build/node_modules/.bin/esbuild ] && return 0
 	web_need_node
+	npm ls --prefix web/build >/dev/null 2>&1 && return 0
 	cm_quietly build/logs/npm-page.log npm ci --prefix web/build --no-audit --no-fund
 }
 

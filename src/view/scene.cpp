@@ -25,6 +25,11 @@ static const double GREEN0 = 96.0, GREEN_SLOPE = 0.2;
 static const double BLUE_RISE = 0.75, BLUE0 = 0.25;  // blue ramps 0.25 up to just below 1
 static const double WEIGHT = 0.0078;                  // one colour level, in units of blue
 
+// The axes and letters set their colours clear (alpha 0) and the orbit its
+// own opaque: the page's Play finds the orbit's points by counting the
+// opaque colours set since a clear (web/platform/gl.cpp). Desktop GL never
+// blends, so the alpha shows nowhere. Scene.OnlyTheOrbitsColoursAreOpaque
+// in tests/view_test.cpp holds it.
 static void axes()
 {
 	glColor4f(AXIS_GREY, AXIS_GREY, AXIS_GREY, 0.0f);

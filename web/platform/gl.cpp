@@ -28,7 +28,8 @@ static bool in_points;
 // to the point orbit_last are drawn (all of them while it is negative). The
 // orbit's colours are the only opaque ones that the program sets, one for
 // each point from the first, before the segment that ends there; the axes
-// and letters, drawn before it, set theirs clear.
+// and letters, drawn before it, set theirs clear (src/view/scene.cpp says
+// so where it picks them).
 static int orbit_last = -1;
 static int orbit_colours;  // the orbit's colours set since the image was cleared
 static bool past_last;     // the segments being drawn lie past orbit_last

@@ -6,9 +6,7 @@
 #include <GL/freeglut.h>
 #include <emscripten/emscripten.h>
 
-#include "model.h"
 #include "platform.h"
-#include "view.h"
 
 static int win_w = 300, win_h = 300;  // freeglut's size when none is asked for
 static void (*display_cb)();
@@ -33,15 +31,7 @@ int glutCreateWindow(const char *title)
 {
 	gl_framebuffer(win_w, win_h);
 	page_window(title, win_w, win_h);
-	page_view(&ith, &iph, &r, xx, yy, zz, NPTS, &h);
 	return 1;
-}
-
-// Where the orbit's point k lies on the canvas at the view of the last
-// frame, by the program's own projection: the page's marker while it plays.
-extern "C" EMSCRIPTEN_KEEPALIVE void page_orbit_point(int k, int *col, int *row)
-{
-	proj(xx[k], yy[k], zz[k], *col, *row);
 }
 
 void glutDisplayFunc(void (*func)()) { display_cb = func; }

@@ -115,7 +115,12 @@ export function start(host) {
 
   const env = {
     page_show: (rgba, width, height) => page.show(u8.subarray(rgba, rgba + width * height * 4), width, height),
-    page_window: (title, width, height) => page.window(new TextDecoder().decode(u8.subarray(title, u8.indexOf(0, title))), width, height),
+    // Once the window is up, r and the orbit are set: the page then asks
+    // where the program keeps them.
+    page_window: (title, width, height) => {
+      page.window(new TextDecoder().decode(u8.subarray(title, u8.indexOf(0, title))), width, height);
+      wasm.page_state();
+    },
     // The page reads the view, r and the orbit where the program keeps
     // them, so that it never keeps a second copy of the program's state.
     page_view: (elevation, azimuth, r, x, y, z, n, step) => page.view(

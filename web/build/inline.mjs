@@ -1,0 +1,113 @@
+// Writes the page OUT: the document HTML with its style sheet and its
+// script (its modules joined, the program's module in it as base64) written
+// into it, so that a first visit asks for one file before the picture
+// rather than several (on a phone's network each costs a round trip). Each
+// inline part is allowed by its hash in the page's own
+// Content-Security-Policy, and the header that a strict host may send is
+// written to HEADER with the same hashes. The program's facts (view limits,
+// start view), the lesson's presets and the languages' menu and catalogues
+// are written into the HTML:
+// node web/build/inline.mjs html=FILE css=FILE script=FILE wasm=FILE
+//   out=FILE header=FILE i18n=DIR fact=NAME=VALUE... preset=R|LINE...
+//   language=CODE|DIR|NAME...
+import { createHash } from 'node:crypto';
+import { readFileSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
+import { parse, serialize } from '@fluent/syntax';
+
+const arg = { fact: [], preset: [], language: [] };
+for (const a of process.argv.slice(2)) {
+  const at = a.indexOf('='), key = a.slice(0, at), value = a.slice(at + 1);
+  if (Array.isArray(arg[key]))
+    arg[key].push(value);
+  else
+    arg[key] = value;
+}
+let page = readFileSync(arg.html, 'utf8');
+const css = readFileSync(arg.css, 'utf8');
+
+function put(tag, text) {
+  if (!page.includes(tag))
+    throw new Error(`${arg.html} has no ${tag}`);
+  page = page.replaceAll(tag, () => text);
+}
+
+// Text that would end the element it is written into early, or put the
+// HTML parser in another state within a script.
+function checkPart(name, text) {
+  const lower = text.toLowerCase();
+  for (const bad of ['</style', '</script', '<!--']) {
+    if (lower.includes(bad))
+      throw new Error(`${name} holds ${bad}: it cannot be written into the page`);
+  }
+}
+
+// The CSP source that allows an inline part whose text is TEXT.
+const hashSource = (text) => `'sha256-${createHash('sha256').update(text).digest('base64')}'`;
+
+// The page's own messages of a catalogue, as text that its script reads:
+// its comments are for translators, and the desktops' and the installer's
+// messages are not the page's.
+function pageMessages(code) {
+  const file = path.join(arg.i18n, `${code}.ftl`);
+  const resource = parse(readFileSync(file, 'utf8'), { withSpans: false });
+  const junk = resource.body.find((e) => e.type === 'Junk');
+  if (junk)
+    throw new Error(`${file}: does not parse: ${junk.content}`);
+  resource.body = resource.body.filter((e) => (e.type === 'Message' || e.type === 'Term')
+    && !/^(desktop|metainfo|installer)-/.test(e.id.name));
+  for (const e of resource.body)
+    e.comment = null;
+  return serialize(resource);
+}
+
+// The head's own script, as the source page has it.
+const headJs = page.match(/<script>([^<]*)<\/script>/)[1];
+
+// The program's limits of r and the view, its start view and the length of
+// a typed r that it keeps, for the page's help and controls and for its
+// script, which checks the address's view before the program runs.
+for (const fact of arg.fact) {
+  const at = fact.indexOf('=');
+  put(`@LORENZ_${fact.slice(0, at)}@`, fact.slice(at + 1));
+}
+
+// The lesson's presets, each a button and its line, from their table.
+put('@LORENZ_PRESETS@', arg.preset.map((preset) => {
+  const [r, line] = preset.split('|'), id = r.replaceAll('.', '-');
+  return `<li><button type="button" data-r="${r}" aria-pressed="false" aria-describedby="preset-${r}">${r}</button>
+  <span id="preset-${r}" data-l10n-id="preset-${id}">${line}</span></li>`;
+}).join('\n  '));
+
+// The languages' menu, from their table: each option the language's code,
+// its direction and its name in itself; and their catalogues, as text that
+// the page's script reads (text of the page, not of its script, which stays
+// in ASCII alone).
+const languages = arg.language.map((l) => l.split('|'));
+put('@LORENZ_LANGUAGES@', languages.map(([code, dir, name]) =>
+  `<option value="${code}" lang="${code}" data-dir="${dir}">${name}</option>`).join(''));
+put('@LORENZ_CATALOGUES@', languages.map(([code]) => {
+  const text = pageMessages(code);
+  checkPart(`${code}.ftl`, text);
+  return `<script type="text/x-fluent" id="l10n-${code}">\n${text}</script>\n`;
+}).join(''));
+
+// The program's module goes into the page's script with its start, since a
+// page opened from disk may run scripts but not fetch files.
+const js = readFileSync(arg.script, 'utf8').replace('@LORENZ_WASM@', () => readFileSync(arg.wasm).toString('base64'));
+checkPart('page.css', css);
+put('<link rel="stylesheet" href="page.css">', `<style>\n${css}</style>`);
+const styleHash = hashSource(`\n${css}`);
+checkPart('page.js', js);
+put('<script src="page.js"></script>', `<script>\n${js}</script>`);
+const scriptHashes = `${hashSource(headJs)} ${hashSource(`\n${js}`)}`;
+
+// What the page uses and nothing more: its inline parts, WebAssembly, its
+// own icons, manifest and worker, and itself in a frame (a comparison).
+// Requests to its own site are allowed too: the page makes none, but the
+// tools that check a site make theirs in the page (Lighthouse's robots.txt).
+put('@CONTENT_SECURITY_POLICY@', `default-src 'none'; script-src ${scriptHashes} 'wasm-unsafe-eval'; style-src ${styleHash}; img-src 'self'; manifest-src 'self'; worker-src 'self'; frame-src 'self'; connect-src 'self'; base-uri 'none'; form-action 'none'`);
+writeFileSync(arg.out, page);
+
+// A strict host's header, with what the page needs added to it.
+writeFileSync(arg.header, `Content-Security-Policy: default-src 'self'; script-src 'self' ${scriptHashes} 'wasm-unsafe-eval'; style-src 'self' ${styleHash}\n`);
