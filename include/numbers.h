@@ -61,5 +61,6 @@ void write_csv(FILE *out, const std::vector<Maximum> &maxima);
 
 // The natural logarithm from +, -, * and / alone: the same double everywhere.
 double exact_log(double v);
+constexpr double LN2 = 0.69314718055994530942;
 
 #endif

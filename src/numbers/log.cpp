@@ -5,7 +5,6 @@
 #include "bitexact.h"
 #include "numbers.h"
 
-static const double LN2 = 0.69314718055994530942;
 static const double SQRT_HALF = 0.70710678118654752440;
 static const int TERMS = 14;  // of atanh's series: |s| <= 0.172, the last term below 1e-20
 

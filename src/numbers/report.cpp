@@ -6,8 +6,7 @@
 
 #include "numbers.h"
 
-static const int WORD_DECIMALS = 4;            // of every number in words
-static const double LN2 = 0.69314718055994530942;
+static const int WORD_DECIMALS = 4;  // of every number in words
 static const char *const POINT_NAMES[] = {"origin", "C+", "C-"};
 
 // The fewest digits, 15 to 17, that read back as the same double.
