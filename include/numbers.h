@@ -17,6 +17,12 @@ constexpr int RENORM_STEPS = 10;         // steps between re-orthonormalisations
 constexpr int RUNNING_STEPS = 200;       // steps between samples of the running estimate of λ1
 constexpr int MAX_DIAGRAM = 100000;      // the most values of r in one orbit diagram
 
+// One step of the model's at rr, the orbit's doubles the model's own; and
+// the same step with three tangent vectors carried along its stages by the
+// Jacobian (the step's own derivative).
+void orbit_step(double rr, double p[DIM]);
+void tangent_step(double rr, double p[DIM], double v[DIM][DIM]);
+
 struct Start { double x, y, z; };
 // The model's unperturbed start, (10, 12, 15).
 Start model_start();

@@ -19,7 +19,10 @@ namespace {
 
 struct Result { std::string out, err; int status; };
 
-// Runs the command with its standard output and error apart.
+const char EMULATOR[] = LORENZ_NUMBERS_EMULATOR;  // empty but in a cross build
+
+// Runs the command with its standard output and error apart (through the
+// emulator of a cross build).
 Result run(const std::vector<std::string> &args)
 {
 	int out[2], err[2];
@@ -29,11 +32,14 @@ Result run(const std::vector<std::string> &args)
 	if (pid == 0) {
 		dup2(out[1], 1);
 		dup2(err[1], 2);
-		std::vector<char *> argv = {const_cast<char *>(LORENZ_NUMBERS_BIN)};
+		std::vector<char *> argv;
+		if (EMULATOR[0])
+			argv.push_back(const_cast<char *>(EMULATOR));
+		argv.push_back(const_cast<char *>(LORENZ_NUMBERS_BIN));
 		for (const std::string &a : args)
 			argv.push_back(const_cast<char *>(a.c_str()));
 		argv.push_back(nullptr);
-		execv(argv[0], argv.data());
+		execvp(argv[0], argv.data());
 		_exit(127);
 	}
 	close(out[1]);

@@ -186,16 +186,64 @@ TEST(FixedPoints, BelowOneTheOriginAloneAndStable)
 	EXPECT_TRUE(f[0].stable);
 }
 
+void set_model_step(double rr)
+{
+	r = rr;
+	h = STEP;
+	h2 = STEP / 2.0;
+	h6 = STEP / 6.0;
+}
+
+// The numbers' steps move the orbit to the model's doubles, at every r.
+TEST(Steps, TheModelsOrbit)
+{
+	for (double rr : {19.99, 28.0, 99.96, 150.01}) {
+		SCOPED_TRACE(rr);
+		set_model_step(rr);
+		double x = 10.0, y = 12.0, z = 15.0, p[DIM] = {x, y, z}, q[DIM] = {x, y, z};
+		double v[DIM][DIM] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+		for (int n = 0; n < 1000; n++) {
+			rng(x, y, z, x, y, z);
+			orbit_step(rr, p);
+			tangent_step(rr, q, v);
+		}
+		for (double *s : {p, q}) {
+			EXPECT_EQ(g17(s[0]), g17(x));
+			EXPECT_EQ(g17(s[1]), g17(y));
+			EXPECT_EQ(g17(s[2]), g17(z));
+		}
+	}
+}
+
+// A tangent vector's step is the orbit step's derivative: against a
+// central difference of the step itself.
+TEST(Steps, TangentIsTheStepsDerivative)
+{
+	const double eps = 1e-6;
+	for (double rr : {19.99, 28.0, 150.01}) {
+		double p[DIM] = {-3.0, 5.0, 20.0};
+		double v[DIM][DIM] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+		double q[DIM] = {p[0], p[1], p[2]};
+		tangent_step(rr, q, v);
+		for (int j = 0; j < DIM; j++) {
+			double up[DIM] = {p[0], p[1], p[2]}, down[DIM] = {p[0], p[1], p[2]};
+			up[j] += eps;
+			down[j] -= eps;
+			orbit_step(rr, up);
+			orbit_step(rr, down);
+			for (int i = 0; i < DIM; i++)
+				EXPECT_NEAR(v[j][i], (up[i] - down[i]) / (2.0 * eps), 1e-7) << "r " << rr << " d" << i << "/d" << j;
+		}
+	}
+}
+
 // The maxima of the model's own orbit, step for step: the numbers' step is
 // the model's.
 TEST(Diagram, MaximaOfTheModelsOrbit)
 {
 	const double rr = 28.0;
 	std::vector<Maximum> got = orbit_diagram_at(rr);
-	r = rr;
-	h = STEP;
-	h2 = STEP / 2.0;
-	h6 = STEP / 6.0;
+	set_model_step(rr);
 	double x = start_x(KMID), y = Y0, z = Z0;
 	std::vector<double> zs;
 	for (int n = 0; n < (int)((TRANSIENT + DIAGRAM_TIME) / STEP + 0.5) + 1; n++) {

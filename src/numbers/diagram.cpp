@@ -1,7 +1,7 @@
 // The orbit diagram: the maxima of z after the transient, for each r from
 // the model's start.
 #include "bitexact.h"
-#include "flow.h"
+#include "model.h"
 #include "numbers.h"
 
 static const int TRANSIENT_STEPS = (int)(TRANSIENT / STEP + 0.5);
@@ -32,12 +32,12 @@ std::vector<Maximum> orbit_diagram_at(double rr)
 	std::vector<Maximum> out;
 
 	for (int n = 0; n < TRANSIENT_STEPS; n++)
-		flow::orbit_step(rr, p);
+		orbit_step(rr, p);
 	double a = p[2];
-	flow::orbit_step(rr, p);
+	orbit_step(rr, p);
 	double b = p[2];
 	for (int n = 0; n < DIAGRAM_STEPS; n++) {
-		flow::orbit_step(rr, p);
+		orbit_step(rr, p);
 		double c = p[2];
 		if (a < b && b >= c)
 			out.push_back({rr, peak(a, b, c)});

@@ -2,35 +2,12 @@
 #include <cmath>
 
 #include "bitexact.h"
-#include "flow.h"
+#include "model.h"
 #include "numbers.h"
 
 Start model_start()
 {
 	return {start_x(KMID), Y0, Z0};
-}
-
-// The Jacobian of the Lorenz equations at p, applied to v.
-static void tangent_rates(double rr, const double p[DIM], const double v[DIM], double g[DIM])
-{
-	g[0] = 10.0 * (v[1] - v[0]);
-	g[1] = ((rr - p[2]) * v[0] - v[1]) - p[0] * v[2];
-	g[2] = (p[1] * v[0] + p[0] * v[1]) - (8.0 * v[2]) / 3.0;
-}
-
-// The orbit's step, keeping its four stages' points, then each tangent
-// vector's step along them: the derivative of the orbit's step itself.
-static void tangent_step(double rr, double p[DIM], double v[DIM][DIM])
-{
-	double at[4][DIM];
-
-	flow::rk4(p, [rr, &at](int k, const double *q, double *f) {
-		for (int i = 0; i < DIM; i++)
-			at[k][i] = q[i];
-		lorenz_rates(rr, q[0], q[1], q[2], f[0], f[1], f[2]);
-	});
-	for (int j = 0; j < DIM; j++)
-		flow::rk4(v[j], [rr, &at](int k, const double *w, double *g) { tangent_rates(rr, at[k], w, g); });
 }
 
 static double dot(const double a[DIM], const double b[DIM])
