@@ -12,31 +12,47 @@ trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 REFUSAL=$LORENZ_REFUSAL
 PRESS='Press Enter to close this window.'
+DEADLINE=300  # seconds: a guard against a hang, far beyond any wait
 
 # What the console shows, as text: Wine's console draws a blank as a cursor
 # move, and hides the cursor around each character.
 screen() { perl -pe 's/\e\[(\d*)C/" " x ($1 || 1)/ge; s/\e\[[0-9;?]*[A-Za-z]//g; s/\r//g' "$work/$name.out"; }
 
 # Starts COMMAND in a pseudo-terminal; fd 3 is its keyboard, where CR is
-# Enter whatever mode Wine has set the terminal to yet.
+# Enter whatever mode Wine has set the terminal to yet. Wine's console
+# traces go to $work/NAME.trace, beside the terminal.
 start() {
 	mkfifo "$work/$name.in"
-	env -u DISPLAY script -qec "stty -icrnl; $1" /dev/null <"$work/$name.in" >"$work/$name.out" 2>&1 &
+	env -u DISPLAY WINEDEBUG=-all,trace+console script -qec "stty -icrnl; $1 2>'$work/$name.trace'" /dev/null \
+		<"$work/$name.in" >"$work/$name.out" 2>&1 &
 	pid=$!
 	exec 3>"$work/$name.in"
 }
 shows() {
-	for _ in $(seq 600); do
+	local start=$SECONDS
+	while [ $((SECONDS - start)) -lt $DEADLINE ]; do
 		screen | grep -qF -- "$1" && return
 		kill -0 "$pid" 2>/dev/null || fail "ended before showing \"$1\": $(screen)"
 		sleep 0.1
 	done
 	fail "waited in vain for \"$1\": $(screen)"
 }
+# Waits until the console holds a read of the program's after the line
+# asking for Enter: it is then blocked on its keyboard, which nothing has
+# touched since.
+reads_after_press() {
+	local start=$SECONDS
+	until awk -v press="$PRESS" 'index($0, "write_console") && index($0, press) { asked = 1 }
+		asked && /:read_console/ { found = 1 } END { exit !found }' "$work/$name.trace"; do
+		kill -0 "$pid" 2>/dev/null || fail "closed without Enter: $(screen)"
+		[ $((SECONDS - start)) -lt $DEADLINE ] || fail "no read of the keyboard after \"$PRESS\": $(screen)"
+		sleep 0.1
+	done
+	kill -0 "$pid" 2>/dev/null || fail "closed without Enter: $(screen)"
+}
 ends_with_one() {
-	local status=0
-	for _ in $(seq 600); do
-		kill -0 "$pid" 2>/dev/null || break
+	local status=0 start=$SECONDS
+	while kill -0 "$pid" 2>/dev/null && [ $((SECONDS - start)) -lt $DEADLINE ]; do
 		sleep 0.1
 	done
 	exec 3>&-
@@ -56,8 +72,7 @@ while IFS='|' read -r name command typed waits; do
 		shows "$PRESS"
 		screen | grep -A1 -F -- "$REFUSAL" | tail -n 1 | grep -qxF -- "$PRESS" ||
 			fail "the line does not follow the refusal: $(screen)"
-		sleep 2
-		kill -0 "$pid" 2>/dev/null || fail "closed without Enter: $(screen)"
+		reads_after_press
 		printf '\r' >&3
 		ends_with_one
 	else
