@@ -42,37 +42,56 @@ window() {
 }
 # What the screen shows now, as a checksum of its pixels.
 look() { { xwd -silent -root 2>/dev/null || true; } | md5sum; }
-# A key into the window named NAME once it has the focus, then waits until
-# what it shows has changed and settled (the next page, or a question):
-# press NAME KEY
+DEADLINE=300  # seconds: a guard against a hang, far beyond any wait
+LOOK_EVERY=0.5  # seconds between two looks that must agree
+# Waits until the screen shows the same in two looks in a row: drawn to the end.
+settle() {
+	local start=$SECONDS before now
+	now=$(look)
+	while [ $((SECONDS - start)) -lt $DEADLINE ]; do
+		sleep $LOOK_EVERY
+		before=$now now=$(look)
+		[ "$now" != "$before" ] || return 0
+	done
+	fail "the screen never stood still"
+}
+# A key into the window named NAME once it has the focus and is drawn,
+# then waits until what it shows has changed and settled (the next page,
+# or a question): press NAME KEY
 press() {
-	local id before now i
+	local id before start=$SECONDS
 	id=$(window "$1")
-	xdotool windowfocus "$id" 2>/dev/null || true
-	sleep 1
+	timeout $DEADLINE xdotool windowfocus --sync "$id" 2>/dev/null || true
+	settle
 	before=$(look)
 	echo "$2 into $1"
 	xdotool key "$2"
-	for i in $(seq 300); do
-		sleep 0.5
-		now=$(look)
-		[ "$now" = "$before" ] || break
+	while [ "$(look)" = "$before" ]; do
+		[ $((SECONDS - start)) -lt $DEADLINE ] || fail "$2 into $1 changed nothing"
+		sleep $LOOK_EVERY
 	done
-	sleep 2  # drawn to the end
+	settle
 }
+# Waits until CONDITION... holds, DEADLINE seconds at the most: whether it did.
+within_deadline() {
+	local start=$SECONDS
+	until "$@"; do
+		[ $((SECONDS - start)) -lt $DEADLINE ] || return 1
+		sleep 0.2
+	done
+}
+# How many windows are named NAME now.
+windows_named() { xdotool search --name "$1" | wc -l; }
+at_least_two() { [ "$(windows_named "$1")" -ge 2 ]; }
 
 # In German (Wine takes Windows' language from the locale): the German
 # pages. Cancel on the welcome page asks; Yes quits and nothing is installed.
 LC_ALL=de_DE.UTF-8 wine "$setup" &
 setup_pid=$!
-window "$GERMAN_SETUP_WINDOW" >/dev/null
-sleep 3
+timeout $DEADLINE xdotool windowfocus --sync "$(window "$GERMAN_SETUP_WINDOW")" 2>/dev/null || true
+settle
 xdotool key Escape
-for i in $(seq 300); do
-	[ "$(xdotool search --name "$GERMAN_SETUP_WINDOW" | wc -l)" -ge 2 ] && break
-	sleep 0.5
-done
-[ "$(xdotool search --name "$GERMAN_SETUP_WINDOW" | wc -l)" -ge 2 ] || fail "Cancel quit without asking"
+within_deadline at_least_two "$GERMAN_SETUP_WINDOW" || fail "Cancel quit without asking"
 press "$GERMAN_SETUP_WINDOW" Return  # "Möchten Sie ... abbrechen?": Ja
 status=0
 wait $setup_pid || status=$?
@@ -117,11 +136,7 @@ done
 press "$SETUP_WINDOW" Return  # Yes
 # The finish page, once the files are in: Run lorenz is ticked; tick the
 # desktop shortcut's box by its letter, and Finish.
-for i in $(seq 600); do
-	[ -f "$dir/uninstall.exe" ] && break
-	sleep 0.2
-done
-sleep 3
+within_deadline test -f "$dir/uninstall.exe" || fail "the files never came"
 press "$SETUP_WINDOW" alt+d
 xdotool key Return
 timeout 300 tail --pid=$setup_pid -f /dev/null || fail "the installer did not end after Finish"
@@ -137,11 +152,15 @@ ours() {
 		tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && echo "$pid"
 	done
 }
-for i in $(seq 300); do
-	[ -n "$(ours 'lorenz\\lorenz.exe')" ] && break
-	sleep 0.2
-done
-[ -n "$(ours 'lorenz\\lorenz.exe')" ] || fail "Run lorenz did not start it"
+# Whether a process of this prefix matches one of PATTERNS.
+running() {
+	local p
+	for p in "$@"; do
+		[ -z "$(ours "$p")" ] || return 0
+	done
+	return 1
+}
+within_deadline running 'lorenz\\lorenz.exe' || fail "Run lorenz did not start it"
 
 # The uninstaller: its confirmation page, then, while lorenz runs, the
 # question to close it (Retry, Cancel) with nothing removed; lorenz and its
@@ -152,15 +171,10 @@ press "$UNINSTALL_WINDOW" Return  # Uninstall
 [ -f "$dir/lorenz.exe" ] && [ -f "$dir/lorenz-start.cmd" ] && [ -f "$desktop/lorenz.lnk" ] ||
 	fail "removed while lorenz runs: $(ls -A "$dir" "$desktop")"
 kill $(ours 'lorenz\\lorenz.exe') $(ours 'lorenz-start')
-for i in $(seq 100); do
-	[ -z "$(ours 'lorenz\\lorenz.exe')$(ours 'lorenz-start')" ] && break
-	sleep 0.2
-done
+stopped() { ! running 'lorenz\\lorenz.exe' lorenz-start; }
+within_deadline stopped || fail "lorenz and its console did not close"
 press "$UNINSTALL_WINDOW" Return  # Retry
-for i in $(seq 600); do
-	[ ! -e "$dir/lorenz.exe" ] && break
-	sleep 0.2
-done
+within_deadline test ! -e "$dir/lorenz.exe" || fail "Retry removed nothing"
 press "$UNINSTALL_WINDOW" Return  # Close
 wineserver -w
 [ ! -e "$dir" ] && [ ! -e "$desktop/lorenz.lnk" ] || fail "left after the uninstall: $(ls -A "$dir" "$desktop" 2>&1)"

@@ -42,21 +42,14 @@ start_lorenz() {
 	w "$1" <"$top/in.$case" >"$top/out.$case" 2>/dev/null &
 	lorenz_pid=$!
 	exec 3>"$top/in.$case"
-	local i
-	for i in $(seq 300); do
-		grep -qF "$LORENZ_PROMPT" "$top/out.$case" 2>/dev/null && return
-		sleep 0.1
-	done
-	fail "lorenz.exe did not start"
+	within_deadline grep -qsF "$LORENZ_PROMPT" "$top/out.$case" || fail "lorenz.exe did not start"
 }
+# Whether TEXT has appeared N times in $top/said.CASE.
+said_times() { [ "$(grep -oF -- "$1" "$top/said.$case" | wc -l)" -ge "$2" ]; }
 # Waits until TEXT has appeared N times in $top/said.CASE.
 said() {
-	local i
-	for i in $(seq 600); do
-		[ "$(grep -oF -- "$1" "$top/said.$case" | wc -l)" -ge "$2" ] && return
-		sleep 0.1
-	done
-	fail "waited in vain for the starter to say \"$1\" ($2 times): $(cat "$top/said.$case")"
+	within_deadline said_times "$1" "$2" ||
+		fail "waited in vain for the starter to say \"$1\" ($2 times): $(cat "$top/said.$case")"
 }
 # Types LINE into descriptor 4 once TEXT has appeared N times in $top/said.CASE.
 type_after() {

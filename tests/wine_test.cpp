@@ -2,6 +2,7 @@
 // real window's pixels after keys and resizes against the memory rendering.
 // ctest hands it the exe in LORENZ_EXE; scripts/windows.sh runs it
 // (ctest --preset wine) with a prepared WINEPREFIX.
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
@@ -101,7 +102,8 @@ protected:
 			run_orbit(g.next());
 			wants.push_back(expected(rv, th, ph, w, h));
 		}
-		for (int tries = 0; tries < 600; tries++) {
+		auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(WINDOW_WAIT_MS);
+		while (std::chrono::steady_clock::now() < end) {
 			Canvas got = capture(v);
 			for (size_t i = 0; i < wants.size(); i++)
 				if (compare(wants[i], got).empty()) {
@@ -130,7 +132,7 @@ protected:
 
 	void ends_with_status_zero()
 	{
-		ASSERT_TRUE(wait_exit(v.proc, 30000)) << "still running";
+		ASSERT_TRUE(wait_exit(v.proc, WINDOW_WAIT_MS)) << "still running";
 		EXPECT_EQ(v.proc.status, 0);
 	}
 };

@@ -43,8 +43,11 @@ void resize_window(const Viewer &v, int w, int h);
 
 // The window's pixels, as xwd captures them.
 Canvas capture(const Viewer &v);
+// How long a window may take to show what it should, or to close: a guard
+// against a hang, far beyond what the slowest machine takes.
+constexpr int WINDOW_WAIT_MS = 120000;
 // Captures until the window shows the picture; empty, or the last difference.
-std::string wait_for_picture(const Viewer &v, const Canvas &want, int ms = 30000);
+std::string wait_for_picture(const Viewer &v, const Canvas &want, int ms = WINDOW_WAIT_MS);
 
 // The test's copy of the generator and the store: seeded as the viewer
 // seeds it, then one orbit per call, as the viewer's start and R do.
