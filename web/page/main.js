@@ -86,28 +86,35 @@ function later(f) {
   addEventListener('load', () => drawn || f());
 }
 
-program.take(document.documentElement.dataset);
-// The program's own reading of r, made ready the first time it is asked.
-let readR = null;
-r.prepare((word) => (readR ??= reader())(word));
-const reading = { angles: program.ANGLES, readR: r.readR };
-const link = read(location.search, reading);
-words.start(link.lang, (code) => store.act('lang', { code }));
-held.start();
-const asked = link.state ? store.start(link.state, reading, {
-  view: host.view, typed: terminal.typedWord, draw: lesson.draw, aim: turns.aim,
-}, Math.floor(Date.now() / 1000), words.choice()) : null;
-if (asked)
-  turns.start(asked);
-ending.prepare();
-screen.place();
-if (!asked) {
-  host.refuse(words.say(...link.refused));
-} else {
-  if (!TWIN)
-    compare.place(asked);
-  if (asked.r === null)
-    terminal.focusField();
+// The page starts once the catalogue of its language is in it: at once in
+// English, whose catalogue the page carries; in another language, as soon
+// as its file, asked for by the page's head, has come.
+function begin() {
+  program.take(document.documentElement.dataset);
+  // The program's own reading of r, made ready the first time it is asked.
+  let readR = null;
+  r.prepare((word) => (readR ??= reader())(word));
+  const reading = { angles: program.ANGLES, readR: r.readR };
+  const link = read(location.search, reading);
+  words.start((code) => store.act('lang', { code }));
+  held.start();
+  const asked = link.state ? store.start(link.state, reading, {
+    view: host.view, typed: terminal.typedWord, draw: lesson.draw, aim: turns.aim,
+  }, Math.floor(Date.now() / 1000), words.choice()) : null;
+  if (asked)
+    turns.start(asked);
+  ending.prepare();
+  screen.place();
+  if (!asked) {
+    host.refuse(words.say(...link.refused));
+  } else {
+    if (!TWIN)
+      compare.place(asked);
+    if (asked.r === null)
+      terminal.focusField();
+  }
+  later(() => rest(asked));
+  host.start(store.programArguments(), store.clock);
 }
-later(() => rest(asked));
-host.start(store.programArguments(), store.clock);
+
+words.ready(begin);
