@@ -11,6 +11,7 @@
 #include "app.h"
 #include "glshim.h"
 #include "model.h"
+#include "numbers.h"
 #include "view.h"
 
 static std::map<std::string, double> per_frame;  // seconds per iteration, by benchmark
@@ -33,6 +34,20 @@ static void BM_GetOrbit(benchmark::State &state)
 		get_orbit();
 		benchmark::ClobberMemory();
 	});
+}
+
+// The numbers against one orbit's generation: the spectrum at r = 28 for
+// the default time, and the orbit diagram over the whole accepted range.
+static const int DIAGRAM_COLUMNS = 600;
+
+static void BM_Spectrum(benchmark::State &state)
+{
+	timed(state, "spectrum", [] { benchmark::DoNotOptimize(lyapunov(28.0, DEFAULT_TIME).lambda[0]); });
+}
+
+static void BM_Diagram(benchmark::State &state)
+{
+	timed(state, "diagram", [] { benchmark::DoNotOptimize(orbit_diagram(RLO, RHI, DIAGRAM_COLUMNS).size()); });
 }
 
 static int px[NPTS], py[NPTS];
@@ -196,9 +211,13 @@ static void BM_Ratios(benchmark::State &state)
 	state.counters["get_orbit/display"] = ratio("get_orbit", d);
 	state.counters["tape/display"] = ratio("tape", d);
 	state.counters["linestrip/display"] = ratio("line strip", d);
+	state.counters["spectrum/get_orbit"] = ratio("spectrum", "get_orbit");
+	state.counters["diagram/get_orbit"] = ratio("diagram", "get_orbit");
 }
 
 BENCHMARK(BM_GetOrbit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Spectrum)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Diagram)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Projection)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlotterSink)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OwnWork)->Unit(benchmark::kMillisecond);

@@ -1,4 +1,5 @@
-# What cmake --install puts under the prefix: the program, the manual page
+# What cmake --install puts under the prefix: the program and
+# lorenz-numbers, their manual pages
 # (with the version and its day in its header) and the changelog, both
 # compressed as Debian wants them, the copyright, the menu entry and its
 # icons, and the software centre's entry.
@@ -7,19 +8,23 @@ include(GNUInstallDirs)
 set(LORENZ_DATA ${CMAKE_CURRENT_LIST_DIR})
 set(LORENZ_ICONS ${PROJECT_SOURCE_DIR}/data/icons)
 set(LORENZ_PAGE ${PROJECT_BINARY_DIR}/lorenz.1)
+set(LORENZ_NUMBERS_PAGE ${PROJECT_BINARY_DIR}/lorenz-numbers.1)
 set(LORENZ_HICOLOR_SIZES 16 22 24 32 48 64 128 192 256 512)
 
 include(${LORENZ_DATA}/release_date.cmake)
 lorenz_release_date(LORENZ_RELEASE_DATE)
 configure_file(${LORENZ_DATA}/lorenz.1.in ${LORENZ_PAGE} @ONLY)
-add_custom_command(OUTPUT lorenz.1.gz changelog.gz
+configure_file(${LORENZ_DATA}/lorenz-numbers.1.in ${LORENZ_NUMBERS_PAGE} @ONLY)
+add_custom_command(OUTPUT lorenz.1.gz lorenz-numbers.1.gz changelog.gz
   COMMAND gzip -9nc ${LORENZ_PAGE} > lorenz.1.gz
+  COMMAND gzip -9nc ${LORENZ_NUMBERS_PAGE} > lorenz-numbers.1.gz
   COMMAND gzip -9nc ${LORENZ_DATA}/changelog > changelog.gz
-  DEPENDS ${LORENZ_PAGE} ${LORENZ_DATA}/changelog)
-add_custom_target(compressed_docs ALL DEPENDS lorenz.1.gz changelog.gz)
+  DEPENDS ${LORENZ_PAGE} ${LORENZ_NUMBERS_PAGE} ${LORENZ_DATA}/changelog)
+add_custom_target(compressed_docs ALL DEPENDS lorenz.1.gz lorenz-numbers.1.gz changelog.gz)
 
-install(TARGETS lorenz RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_BINARY_DIR}/lorenz.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(TARGETS lorenz lorenz-numbers RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_BINARY_DIR}/lorenz.1.gz ${PROJECT_BINARY_DIR}/lorenz-numbers.1.gz
+  DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${LORENZ_DATA}/copyright ${PROJECT_BINARY_DIR}/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # The menu entry starts lorenz through lorenz-start, a small script that

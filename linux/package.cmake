@@ -11,6 +11,10 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "orbit as a coloured line in a window, with the axes. The arrow keys turn"
   "the view; R draws a new orbit from a freshly nudged start."
   ""
+  "lorenz-numbers prints the Lyapunov exponents, the Kaplan-Yorke dimension"
+  "and the fixed points with their stability at an r, in words or as JSON,"
+  "and the orbit diagram over a range of r as CSV."
+  ""
   "Every pixel is placed by the program's own line plotter, so the same"
   "orbit gives the same picture on every machine.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# Remakes the README's pictures under docs/ and the menu icons under
+# Remakes the README's pictures under docs/ (the orbit diagram from
+# lorenz-numbers' CSV among them) and the menu icons under
 # data/icons/ from the real program in a virtual X server, with its clock
 # (and so its orbit) fixed by a preloaded stand-in, and the picture of the
 # page in headless Chromium: scripts/pictures.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-for lib in packages apt cm args program xvfb window web; do . "scripts/lib/$lib.sh"; done
+for lib in packages apt cm args program xvfb window web diagram; do . "scripts/lib/$lib.sh"; done
 [ $# -eq 0 ] || args_usage "scripts/pictures.sh (it takes no arguments)"
 apt_need $TOOLS_PACKAGES netpbm $BROWSER_PACKAGES
 cm_configure tools
-cm_build tools --target lorenz fixtime picture with_xvfb
+cm_build tools --target lorenz lorenz-numbers fixtime picture with_xvfb
 xvfb_use
 preload=$PWD/build/tools/tools/libfixtime.so
 SEED=1765000000  # the clock every picture is made at
@@ -81,6 +82,9 @@ while IFS=$'\t' read -r -u 3 r _; do
 	*) shot "r$r" "$r" ;;
 	esac
 done 3<data/presets.txt
+
+diagram_picture build/tools/lorenz-numbers docs/diagram.png
+echo "docs/diagram.png: the orbit diagram, r = $DIAGRAM_FROM to $DIAGRAM_TO"
 
 bash scripts/web.sh --no-tests >/dev/null
 web_need_puppeteer

@@ -1,11 +1,14 @@
 // Prints, for a table of orbits and views, the orbit's first and last
 // entries in %a and digests of the frame drawn through the GL stand-ins.
+// Then the numbers: the spectrum and fixed points at r = 28 over a short
+// time, and a small orbit diagram about the window near 100.
 // Builds for other machines run it too, and every output must be the same.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 
 #include "model.h"
+#include "numbers.h"
 #include "support/frame.h"
 #include "support/state.h"
 #include "view.h"
@@ -18,6 +21,10 @@ static const Case CASES[] = {
 	{145.0, 20000, 0, 180},  {28.0, 16384, 10, 30},   {60.5, 777, 33, -271},
 	{119.5, 31000, 67, 359},
 };
+
+static const double NUMBERS_TIME = 100.0;
+static const double DIAGRAM_FROM = 99.0, DIAGRAM_TO = 101.0;
+static const int DIAGRAM_COUNT = 5;
 
 static const uint64_t FNV_BASIS = 14695981039346656037ull;  // 64-bit FNV-1a
 static const uint64_t FNV_PRIME = 1099511628211ull;
@@ -71,5 +78,7 @@ int main()
 		       yy[NPTS - 1], zz[NPTS - 1], gl_calls.size(),
 		       (unsigned long long)calls_digest(), (unsigned long long)pixels_digest());
 	}
+	write_json(stdout, 28.0, lyapunov(28.0, NUMBERS_TIME), fixed_points(28.0));
+	write_csv(stdout, orbit_diagram(DIAGRAM_FROM, DIAGRAM_TO, DIAGRAM_COUNT));
 	return 0;
 }

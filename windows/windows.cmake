@@ -31,7 +31,7 @@ target_sources(lorenz PRIVATE ${PROJECT_BINARY_DIR}/lorenz.rc)
 # all users, with a Start-menu shortcut (through lorenz-start.cmd, beside this file,
 # which keeps the console open after a refused r), an entry in Apps &
 # features and an uninstaller.
-# The zip's folder: the program, a short readme for Windows users and the
+# The zip's folder: the program and lorenz-numbers, a short readme for Windows users and the
 # licence as text files, which Windows opens with a double-click; the
 # installer has the same.
 # The readme takes r's limits and the refusal from the program's header.
@@ -41,11 +41,13 @@ set(LORENZ_ZIP_DIR ${PROJECT_BINARY_DIR}/zip)
 set(readme ${PROJECT_BINARY_DIR}/${LORENZ_WINDOWS_README})
 configure_file(${CMAKE_CURRENT_LIST_DIR}/README.txt.in ${readme} @ONLY)
 add_custom_command(OUTPUT ${LORENZ_ZIP_DIR}/${LORENZ_WINDOWS_README} ${LORENZ_ZIP_DIR}/${LORENZ_WINDOWS_LICENSE} ${LORENZ_ZIP_DIR}/lorenz.exe
+    ${LORENZ_ZIP_DIR}/lorenz-numbers.exe
   COMMAND ${CMAKE_COMMAND} -E make_directory ${LORENZ_ZIP_DIR}
   COMMAND ${CMAKE_COMMAND} -E copy ${readme} ${LORENZ_ZIP_DIR}/${LORENZ_WINDOWS_README}
   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE ${LORENZ_ZIP_DIR}/${LORENZ_WINDOWS_LICENSE}
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:lorenz> ${LORENZ_ZIP_DIR}/lorenz.exe
-  DEPENDS lorenz ${readme} ${PROJECT_SOURCE_DIR}/LICENSE)
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:lorenz-numbers> ${LORENZ_ZIP_DIR}/lorenz-numbers.exe
+  DEPENDS lorenz lorenz-numbers ${readme} ${PROJECT_SOURCE_DIR}/LICENSE)
 add_custom_target(zip_folder DEPENDS ${LORENZ_ZIP_DIR}/${LORENZ_WINDOWS_README})
 
 find_program(MAKENSIS makensis REQUIRED)

@@ -9,7 +9,6 @@ double xx[NPTS], yy[NPTS], zz[NPTS];
 static const double KSCALE = 3.0517578125e-05;  // 2^-15: k spread over [0, 1)
 static const double KSHIFT = 0.5;               // centres the spread on 0
 static const double KAMP = 0.001;               // width of the perturbation
-static const double X0 = 10.0, Y0 = 12.0, Z0 = 15.0;  // unperturbed start
 
 // The top 15 bits of rand's range: the low bits of some generators are poor.
 // Where RAND_MAX is 32767 (Windows' C runtime) the divisor is 1 and k is
@@ -28,8 +27,8 @@ void run_orbit(int k)
 {
 	double x = start_x(k), y = Y0, z = Z0;
 
-	h = 0.005;
-	h2 = 0.0025;
+	h = STEP;
+	h2 = STEP / 2.0;
 	h6 = h / 6.0;
 	for (int i = 0; i < NSKIP; i++)
 		rng(x, y, z, x, y, z);

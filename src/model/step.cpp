@@ -6,9 +6,7 @@
 static inline void rates(double px, double py, double pz,
                          double &fx, double &fy, double &fz)
 {
-	fx = 10.0 * (py - px);
-	fy = (r * px - px * pz) - py;
-	fz = px * py - (8.0 * pz) / 3.0;
+	lorenz_rates(r, px, py, pz, fx, fy, fz);
 }
 
 static inline double combine(double v, double a1, double a2, double a3, double a4)

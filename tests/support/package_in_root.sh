@@ -3,7 +3,7 @@
 # tests/package_test.sh as the root's hook: package_in_root.sh ROOT, the
 # rest named in the environment: LORENZ_DEB the package, LORENZ_NATIVE and
 # LORENZ_FIXTIME this machine's build of the program and of the preloaded
-# clock, LORENZ_LEVELS how many levels a colour may differ, DISPLAY the X
+# clock (lorenz-numbers beside the program), LORENZ_LEVELS how many levels a colour may differ, DISPLAY the X
 # server, PICTURE_TOOLS the folder of the picture tool.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -14,7 +14,7 @@ SEED=1765000000 KEYS=("Left Left Down" "R")
 
 in_the_root() {
 	local root=$1 deb=$LORENZ_DEB lorenz=$LORENZ_NATIVE fixtime=$LORENZ_FIXTIME levels=$LORENZ_LEVELS
-	local arch run=() pkg status out
+	local arch run=() numbers=() pkg status out
 	arch=$(dpkg-deb -f "$deb" Architecture)
 	pkg=lorenz:$arch
 	fail() { echo "package test ($arch): $*" >&2; exit 1; }
@@ -26,7 +26,9 @@ in_the_root() {
 	in_root "$root" dpkg-query -L "$pkg" >"$work/files"
 	if [ "$arch" = "$native" ]; then
 		run=(in_root "$root" /usr/bin/lorenz)
+		numbers=(in_root "$root" /usr/bin/lorenz-numbers)
 	else
+		numbers=("$(arch_setting "$arch" qemu)" -L "$root" "$root/usr/bin/lorenz-numbers")
 		run=(env GALLIUM_DRIVER=softpipe "$(arch_setting "$arch" qemu)" -L "$root"
 			-E LD_PRELOAD="$work/libfixtime.so" -E FIXTIME_SECONDS=$SEED "$root/usr/bin/lorenz")
 	fi
@@ -37,6 +39,13 @@ in_the_root() {
 	[ "$out" = "r must be 20<r<150" ] || fail "the installed program says: $out"
 	[ "$(in_root "$root" man -w lorenz)" = /usr/share/man/man1/lorenz.1.gz ] || fail "man -w lorenz"
 	bash tests/desktop_check.sh "$root/usr" || fail "the menu entry or its icons"
+	# lorenz-numbers: this machine's build's numbers, digit for digit, and its refusal.
+	[ "$(in_root "$root" man -w lorenz-numbers)" = /usr/share/man/man1/lorenz-numbers.1.gz ] || fail "man -w lorenz-numbers"
+	out=$("${numbers[@]}" --json --time 100 28) || fail "lorenz-numbers 28 failed"
+	[ "$out" = "$("$(dirname "$lorenz")/lorenz-numbers" --json --time 100 28)" ] || fail "lorenz-numbers 28 says: $out"
+	status=0
+	"${numbers[@]}" 10 2>/dev/null || status=$?
+	[ $status -eq 2 ] || fail "lorenz-numbers 10 gave status $status"
 
 	if [ "$arch" = "$native" ]; then
 		window_open "$work/out" "$work/shot.ppm" "${run[@]}" 28 || fail "lorenz 28 showed no first frame"

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { HELD, failures, idle, open } from '../support.mjs';
-import { browser, finished, server } from '../page_support.mjs';
+import { BROWSER, browser, finished, server } from '../page_support.mjs';
 
 test('a request cancelled by leaving its page is no failure; one that the page stops is', async () => {
   const url = `${server.origin}/index.html?r=28`;
@@ -39,7 +39,10 @@ test('a request cancelled by leaving its page is no failure; one that the page s
     await left;
     await idle(page);  // a round trip, after which what the browser said of it has come
     assert.deepEqual(held(), [], 'cancelled by leaving, whenever the browser says so');
-    assert.ok(page.cancelled.some((c) => c.url.endsWith('/held-2.png')), 'the browser said so');
+    // Firefox says so (here, before the next page's own request); Chromium
+    // may say nothing of a request of a page that it has left.
+    if (BROWSER === 'firefox')
+      assert.ok(page.cancelled.some((c) => c.url.endsWith('/held-2.png')), 'Firefox said so');
   } finally {
     server.answer = null;
   }
