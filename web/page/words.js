@@ -32,7 +32,6 @@ function written() {
   return all;
 }
 
-let chosen = null;  // the language a person chose: the address's or the menu's
 let lang = SOURCE;
 let bundles = [];
 
@@ -53,14 +52,16 @@ function use(code) {
     : code === SOURCE ? [bundle(SOURCE)] : [bundle(code), bundle(SOURCE)];
 }
 
-// The language a person chose, by the address or the menu, or null.
-export const choice = () => chosen;
+// The language a person chose, by the address or the menu, or null, as
+// the page's head found it.
+export const choice = () => document.documentElement.dataset.chosen ?? null;
 const direction = () => languages()[lang] ?? 'ltr';
 
 // A decimal number as the language writes it: its decimal mark, and the
 // digits of the number's own text, which is also the address's.
 const MARK = new Map();
 export function decimal(x) {
+  said();
   if (!MARK.has(lang)) {
     const parts = new Intl.NumberFormat(lang === PSEUDO ? SOURCE : lang, { numberingSystem: 'latn' })
       .formatToParts(1.5);
@@ -85,8 +86,25 @@ function given(args) {
   return out;
 }
 
+// The language whose words the page says: its head's choice, or English
+// where that one's catalogue could not be had.
+function pageLanguage() {
+  const code = document.documentElement.dataset.lang;
+  return code === PSEUDO || block(code) ? code : SOURCE;
+}
+
+// The bundles, made the first time a word is said: before start() where
+// the program says something as it starts.
+function said() {
+  if (!bundles.length) {
+    have = written();
+    use(pageLanguage());
+  }
+  return bundles;
+}
+
 function found(id) {
-  for (const b of bundles) {
+  for (const b of said()) {
     const m = b.getMessage(id);
     if (m)
       return [b, m];
@@ -178,9 +196,7 @@ export function ready(f) {
 // the menu.
 export function start(chosenIn) {
   have = written();
-  const { lang: code, chosen: asked } = document.documentElement.dataset;
-  chosen = asked ?? null;
-  use(code === PSEUDO || block(code) ? code : SOURCE);
+  use(pageLanguage());
   apply();
   if (document.readyState === 'loading')
     document.addEventListener('DOMContentLoaded', () => translate(document.getElementById('help')));
