@@ -8,8 +8,9 @@
 # against the floor (build/web/floor/: the same work in a module with no
 # runtime), all from a gzip-compressing static server of their own, 11 times
 # each: cold on a desktop in both browsers, cold on a throttled phone in
-# Chromium, and warm (a second visit), with the steps to the picture and the
-# bytes before it.
+# Chromium, and warm (a second visit), in English and in German and Arabic
+# asked for by the link, with the steps to the picture and the bytes before
+# it; then Lighthouse's performance score on its phone, three runs each.
 # The page's folder is LORENZ_PAGE_DIR, build/web/page unless told:
 # scripts/bench-web.sh [presses]
 set -euo pipefail
@@ -46,3 +47,5 @@ FIRST_LOADS=11  # loads of each page in each way, for the medians
 for b in chromium firefox; do
 	LORENZ_FLOOR_DIR=build/web/floor node tests/web/first_picture.mjs $b "$page" $FIRST_LOADS
 done
+LIGHTHOUSE_RUNS=3
+node tests/web/lighthouse.mjs "$page" $LIGHTHOUSE_RUNS '?r=28' '?r=28&lang=de' '?r=28&lang=ar'

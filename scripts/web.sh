@@ -13,6 +13,9 @@ apt_need $BUILD_PACKAGES $WEB_PACKAGES
 web_need_esbuild
 cm_configure web
 cm_build web
+# The floor beside the page (bench/floor/): the first picture's bytes are
+# held to its bytes.
+cm_build web --target floor_page
 echo "built build/web/page/index.html"
 [ "${1:-}" != --no-tests ] || exit 0
 

@@ -2,8 +2,10 @@
 // one line of text, both from a static server in a process of its own that
 // compresses as common hosts do: node first_picture.mjs BROWSER PAGE_DIR
 // LOADS [PAGE_DIR...]. Loads alternate, the text page then the page at
-// r = 28 (then the other builds of the page given, for a comparison within
-// one run), LOADS times each, in three ways: cold on a desktop (a new browser context each
+// r = 28 in each language of LORENZ_LANGS (en,de,ar unless told: English,
+// and German and Arabic asked for by the link), then the other builds of
+// the page given, for a comparison within one run, LOADS times each, in
+// three ways: cold on a desktop (a new browser context each
 // time, so nothing is cached), cold on a phone (Chromium only: 4 x CPU
 // throttling and a slow-4G network), and warm (a second visit in the same
 // context). Prints, for each way, the medians in milliseconds after
@@ -26,7 +28,12 @@ import { launch } from './support.mjs';
 
 const [browserName, dir, loads, ...others] = process.argv.slice(2);
 const FLOOR = process.env.LORENZ_FLOOR_DIR;
+const LANGS = (process.env.LORENZ_LANGS || 'en,de,ar').split(',');
 const dirs = [dir, ...others, ...(FLOOR ? [FLOOR] : [])];
+// Each page loaded in a round: a folder of dirs and the address's query,
+// each language for the page, r alone for the others (the floor takes none).
+const loaded = [...LANGS.map((lang) => ({ at: 0, search: `?r=28${lang === 'en' ? '' : `&lang=${lang}`}`, name: ` ${lang}` })),
+  ...dirs.slice(1).map((d, i) => ({ at: i + 1, search: '?r=28', name: ` ${d}` }))];
 const LINE = '<!DOCTYPE html><html lang="en"><meta charset="utf-8"><title>line</title><p>lorenz</p></html>';
 const PHONE_SCREEN = { width: 412, height: 823, deviceScaleFactor: 1.75, isMobile: true, hasTouch: true };
 const PHONE_CPU = 4;  // times slower than this machine
@@ -113,16 +120,17 @@ async function visit(url, until, read, { phone = false, warm = false } = {}) {
 // round and in the reverse order in the next, since in some browsers the
 // later pages of a round come later, whichever they are; prints the medians.
 async function measure(way, options) {
-  const lines = [], pages = dirs.map(() => []);
+  const lines = [], pages = loaded.map(() => []);
   for (let i = 0; i < Number(loads); i++) {
     lines.push(await visit(`${server.origin}/line.html`, PAINTED, readLine, options));
     const order = [...pages.keys()];
     if (i % 2)
       order.reverse();
     for (const j of order)
-      pages[j].push({ ...await visit(`${server.origin}/${j}/index.html?r=28`, FIRST_FRAME, readPage, options), reversed: i % 2 === 1 });
+      pages[j].push({ ...await visit(`${server.origin}/${loaded[j].at}/index.html${loaded[j].search}`, FIRST_FRAME, readPage, options),
+        reversed: i % 2 === 1 });
   }
-  pages.forEach((list, j) => report(way, median(lines), FLOOR ? pages.at(-1) : null, list, dirs.length > 1 ? ` ${dirs[j]}` : ''));
+  pages.forEach((list, j) => report(way, median(lines), FLOOR ? pages.at(-1) : null, list, loaded.length > 1 ? loaded[j].name : ''));
 }
 
 // The median first picture of the loads against the floor's in the same

@@ -5,15 +5,18 @@
 // inline part is allowed by its hash in the page's own
 // Content-Security-Policy, and the header that a strict host may send is
 // written to HEADER with the same hashes. The program's facts (view limits,
-// start view), the lesson's presets and the languages' menu and catalogues
-// are written into the HTML:
-// node web/build/inline.mjs html=FILE css=FILE script=FILE wasm=FILE
-//   out=FILE header=FILE i18n=DIR fact=NAME=VALUE... preset=R|LINE...
-//   language=CODE|DIR|NAME...
+// start view), the lesson's presets, the languages' menu and English's
+// catalogue are written into the HTML, and each other language's catalogue
+// into a file of its own beside it, l10n-CODE.js, which the page's head
+// asks for where it is the page's language (web/page/head.js):
+// node web/build/inline.mjs html=FILE css=FILE head=FILE script=FILE
+//   wasm=FILE out=FILE header=FILE i18n=DIR fact=NAME=VALUE...
+//   preset=R|LINE... language=CODE|DIR|NAME...
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { parse, serialize } from '@fluent/syntax';
+import { CATALOGUED, SOURCE } from '../page/language.js';
 
 const arg = { fact: [], preset: [], language: [] };
 for (const a of process.argv.slice(2)) {
@@ -61,9 +64,6 @@ function pageMessages(code) {
   return serialize(resource);
 }
 
-// The head's own script, as the source page has it.
-const headJs = page.match(/<script>([^<]*)<\/script>/)[1];
-
 // The program's limits of r and the view, its start view and the length of
 // a typed r that it keeps, for the page's help and controls and for its
 // script, which checks the address's view before the program runs.
@@ -80,17 +80,24 @@ put('@LORENZ_PRESETS@', arg.preset.map((preset) => {
 }).join('\n  '));
 
 // The languages' menu, from their table: each option the language's code,
-// its direction and its name in itself; and their catalogues, as text that
+// its direction and its name in itself; English's catalogue, as text that
 // the page's script reads (text of the page, not of its script, which stays
-// in ASCII alone).
+// in ASCII alone); and each other language's, as a script that puts the
+// same text into the page and says so, since a page opened from disk may
+// run a script beside it but not fetch a file.
 const languages = arg.language.map((l) => l.split('|'));
 put('@LORENZ_LANGUAGES@', languages.map(([code, dir, name]) =>
   `<option value="${code}" lang="${code}" data-dir="${dir}">${name}</option>`).join(''));
-put('@LORENZ_CATALOGUES@', languages.map(([code]) => {
-  const text = pageMessages(code);
-  checkPart(`${code}.ftl`, text);
-  return `<script type="text/x-fluent" id="l10n-${code}">\n${text}</script>\n`;
-}).join(''));
+const englishText = pageMessages(SOURCE);
+checkPart(`${SOURCE}.ftl`, englishText);
+put('@LORENZ_CATALOGUES@', `<script type="text/x-fluent" id="l10n-${SOURCE}">\n${englishText}</script>\n`);
+for (const [code] of languages.filter(([code]) => code !== SOURCE)) {
+  writeFileSync(path.join(path.dirname(arg.out), `l10n-${code}.js`), `'use strict';
+document.head.append(Object.assign(document.createElement('script'),
+  { type: 'text/x-fluent', id: 'l10n-${code}', text: ${JSON.stringify(pageMessages(code))} }));
+document.dispatchEvent(new Event('${CATALOGUED}'));
+`);
+}
 
 // The program's module goes into the page's script with its start, since a
 // page opened from disk may run scripts but not fetch files.
@@ -100,13 +107,18 @@ put('<link rel="stylesheet" href="page.css">', `<style>\n${css}</style>`);
 const styleHash = hashSource(`\n${css}`);
 checkPart('page.js', js);
 put('<script src="page.js"></script>', `<script>\n${js}</script>`);
-const scriptHashes = `${hashSource(headJs)} ${hashSource(`\n${js}`)}`;
+const headJs = readFileSync(arg.head, 'utf8')
+  .replace('@LORENZ_LANGUAGE_CODES@', () => languages.map(([code]) => code).join(','));
+checkPart('head.js', headJs);
+put('<script src="head.js"></script>', `<script>\n${headJs}</script>`);
+const scriptHashes = `${hashSource(`\n${headJs}`)} ${hashSource(`\n${js}`)}`;
 
-// What the page uses and nothing more: its inline parts, WebAssembly, its
-// own icons, manifest and worker, and itself in a frame (a comparison).
+// What the page uses and nothing more: its inline parts, its own scripts
+// (a language's catalogue), WebAssembly, its own icons, manifest and
+// worker, and itself in a frame (a comparison).
 // Requests to its own site are allowed too: the page makes none, but the
 // tools that check a site make theirs in the page (Lighthouse's robots.txt).
-put('@CONTENT_SECURITY_POLICY@', `default-src 'none'; script-src ${scriptHashes} 'wasm-unsafe-eval'; style-src ${styleHash}; img-src 'self'; manifest-src 'self'; worker-src 'self'; frame-src 'self'; connect-src 'self'; base-uri 'none'; form-action 'none'`);
+put('@CONTENT_SECURITY_POLICY@', `default-src 'none'; script-src 'self' ${scriptHashes} 'wasm-unsafe-eval'; style-src ${styleHash}; img-src 'self'; manifest-src 'self'; worker-src 'self'; frame-src 'self'; connect-src 'self'; base-uri 'none'; form-action 'none'`);
 writeFileSync(arg.out, page);
 
 // A strict host's header, with what the page needs added to it.

@@ -1,7 +1,7 @@
 // The page around the program. What the first picture needs comes first:
 // the program's facts, the page's state from its address, the program's
 // host, its end, and the places kept for what comes later, then the
-// program. The rest of the page starts once the first picture is on the
+// program, then the page's words. The rest of the page starts once the first picture is on the
 // screen; what a person does to it before then is held for it. The page's
 // state has one owner (store.js), to which every action goes; the others
 // are views of it, and hear of one another through the program's host
@@ -86,13 +86,18 @@ function later(f) {
   addEventListener('load', () => drawn || f());
 }
 
+// The program starts at once, whatever the page's language (where the
+// address's r or view is refused, once that is said), and the page's words
+// come after it, once their catalogue is there: in the same task in
+// English, which the page carries; in another language, once its file,
+// asked for by the page's head, has come. The first paint waits for them
+// either way, and the rest of the page for the words too.
 program.take(document.documentElement.dataset);
 // The program's own reading of r, made ready the first time it is asked.
 let readR = null;
 r.prepare((word) => (readR ??= reader())(word));
 const reading = { angles: program.ANGLES, readR: r.readR };
 const link = read(location.search, reading);
-words.start(link.lang, (code) => store.act('lang', { code }));
 held.start();
 const asked = link.state ? store.start(link.state, reading, {
   view: host.view, typed: terminal.typedWord, draw: lesson.draw, aim: turns.aim,
@@ -101,13 +106,23 @@ if (asked)
   turns.start(asked);
 ending.prepare();
 screen.place();
-if (!asked) {
-  host.refuse(words.say(...link.refused));
-} else {
-  if (!TWIN)
+if (asked?.r === null)
+  terminal.focusField();
+// The page's words in its language, and what the page says of the address.
+function speak() {
+  words.start((code) => store.act('lang', { code }));
+  if (!asked)
+    host.refuse(words.say(...link.refused));
+  else if (!TWIN)
     compare.place(asked);
-  if (asked.r === null)
-    terminal.focusField();
 }
-later(() => rest(asked));
-host.start(store.programArguments(), store.clock);
+if (asked) {
+  host.start(store.programArguments(), store.clock);
+  words.ready(speak);
+} else {
+  words.ready(() => {
+    speak();
+    host.start(store.programArguments(), store.clock);
+  });
+}
+later(() => words.ready(() => rest(asked)));

@@ -1,18 +1,13 @@
 // The page's own words in the reader's language. Each language has one
 // Fluent catalogue (data/i18n/<code>.ftl); English is the source, and a
-// message that a catalogue lacks is said in English. The language is the
-// address's lang=, else the one chosen in the page's menu on an earlier
-// visit, else the first of the browser's languages that the page has. The
-// languages are the menu's options, which the build writes from the
-// languages' table. The program's own texts are never translated.
+// message that a catalogue lacks is said in English. The page's head
+// chooses the language (language.js, head.js); English's catalogue is in
+// the page and the chosen one's comes as a file of its own. The languages
+// are the menu's options, which the build writes from the languages'
+// table. The program's own texts are never translated.
 import { FluentBundle, FluentNumber, FluentResource } from '@fluent/bundle';
 import { WRITTEN } from './program.js';
-
-const SOURCE = 'en';
-// The pseudo-language: English with every letter marked, so that a word
-// that does not come from a catalogue stands out.
-const PSEUDO = 'en-XA';
-const KEPT = 'lorenz-lang';  // where the menu's choice is kept
+import { CATALOGUED, KEPT, PSEUDO, SOURCE } from './language.js';
 
 // The languages the page has, { code: { dir, text() } }: the menu's, each
 // with its catalogue's text, once start() or speak() has them.
@@ -26,36 +21,17 @@ const accent = (text) => text.replace(/[A-Za-z]/g, (c) => ACCENTED[c]);
 // The languages the page has: { code: direction }.
 const languages = () => Object.fromEntries(Object.entries(have).map(([code, l]) => [code, l.dir]));
 
-// The page's languages, from the menu, each with its catalogue in the page.
+// A catalogue's text block, once it is in the page.
+const block = (code) => document.getElementById(`l10n-${code}`);
+
+// The page's languages, from the menu, each with its catalogue's text.
 function written() {
   const all = {};
   for (const o of document.querySelectorAll('#language option'))
-    all[o.value] = { dir: o.dataset.dir, text: () => document.getElementById(`l10n-${o.value}`).textContent };
+    all[o.value] = { dir: o.dataset.dir, text: () => block(o.value).textContent };
   return all;
 }
 
-function kept() {
-  try {
-    return localStorage.getItem(KEPT);
-  } catch {
-    return null;  // storage refused (a sandboxed frame, or cookies off)
-  }
-}
-
-// The language the page has for a tag such as de-DE, pt or zh-Hans-CN:
-// the tag itself, else the first with the same primary language.
-function match(tag, have) {
-  if (!tag)
-    return null;
-  if (tag === PSEUDO)
-    return PSEUDO;
-  const codes = Object.keys(have);
-  const exact = codes.find((c) => c.toLowerCase() === tag.toLowerCase());
-  const primary = tag.split('-')[0].toLowerCase();
-  return exact ?? codes.find((c) => c.split('-')[0].toLowerCase() === primary) ?? null;
-}
-
-let chosen = null;  // the language a person chose: the address's or the menu's
 let lang = SOURCE;
 let bundles = [];
 
@@ -76,14 +52,16 @@ function use(code) {
     : code === SOURCE ? [bundle(SOURCE)] : [bundle(code), bundle(SOURCE)];
 }
 
-// The language a person chose, by the address or the menu, or null.
-export const choice = () => chosen;
+// The language a person chose, by the address or the menu, or null, as
+// the page's head found it.
+export const choice = () => document.documentElement.dataset.chosen ?? null;
 const direction = () => languages()[lang] ?? 'ltr';
 
 // A decimal number as the language writes it: its decimal mark, and the
 // digits of the number's own text, which is also the address's.
 const MARK = new Map();
 export function decimal(x) {
+  said();
   if (!MARK.has(lang)) {
     const parts = new Intl.NumberFormat(lang === PSEUDO ? SOURCE : lang, { numberingSystem: 'latn' })
       .formatToParts(1.5);
@@ -108,8 +86,25 @@ function given(args) {
   return out;
 }
 
+// The language whose words the page says: its head's choice, or English
+// where that one's catalogue could not be had.
+function pageLanguage() {
+  const code = document.documentElement.dataset.lang;
+  return code === PSEUDO || block(code) ? code : SOURCE;
+}
+
+// The bundles, made the first time a word is said: before start() where
+// the program says something as it starts.
+function said() {
+  if (!bundles.length) {
+    have = written();
+    use(pageLanguage());
+  }
+  return bundles;
+}
+
 function found(id) {
-  for (const b of bundles) {
+  for (const b of said()) {
     const m = b.getMessage(id);
     if (m)
       return [b, m];
@@ -184,15 +179,24 @@ export function speak(code, catalogues) {
   use(code);
 }
 
-// Before the first picture: the language, the address's (asked) or the
-// one kept, and the page's words in it; the help, which comes after the
-// page's script, once it is there. chosen(code): the page shown in the
-// language that a person chooses in the menu.
-export function start(asked, chosenIn) {
+// f() once the catalogue of the page's language is in the page (at once
+// for English), or once it could not be had.
+export function ready(f) {
+  const code = document.documentElement.dataset.lang;
+  if (code === PSEUDO || block(code))
+    f();
+  else
+    document.addEventListener(CATALOGUED, f, { once: true });
+}
+
+// Before the first picture: the page's words in the language that its
+// head chose, or in English where that one's catalogue could not be had;
+// the help, which comes after the page's script, once it is there.
+// chosen(code): the page shown in the language that a person chooses in
+// the menu.
+export function start(chosenIn) {
   have = written();
-  const codes = languages();
-  chosen = match(asked, codes) ?? match(kept(), codes);
-  use(chosen ?? navigator.languages.map((t) => match(t, codes)).find(Boolean) ?? SOURCE);
+  use(pageLanguage());
   apply();
   if (document.readyState === 'loading')
     document.addEventListener('DOMContentLoaded', () => translate(document.getElementById('help')));

@@ -11,10 +11,15 @@ import path from 'node:path';
 import { SEED, decodePng, draws, open, kept, serve, workerFiles, workerFor, workerVersion } from '../support.mjs';
 import { BROWSER, DIR, TH0, PH0, browser, shows, started, finished } from '../page_support.mjs';
 
+// Each language's catalogue but English's, a file of its own beside the page.
+const CATALOGUES = readFileSync(new URL('../../../data/languages.txt', import.meta.url), 'utf8').split('\n')
+  .filter((l) => l && !l.startsWith('#')).map((l) => l.split(/ +/)[0]).filter((c) => c !== 'en')
+  .map((c) => `l10n-${c}.js`);
+
 test('the page\'s folder holds the page alone, and its worker keeps all of it but the screenshots, each file with its SHA-256', () => {
   const files = readdirSync(DIR).sort();
-  assert.deepEqual(files, ['index.html', 'lorenz-192.png', 'lorenz-512.png', 'lorenz-maskable-512.png',
-    'lorenz.png', 'manifest.webmanifest', 'screenshot-narrow.png', 'screenshot-wide.png', 'sw.js']);
+  assert.deepEqual(files, ['index.html', ...CATALOGUES, 'lorenz-192.png', 'lorenz-512.png', 'lorenz-maskable-512.png',
+    'lorenz.png', 'manifest.webmanifest', 'screenshot-narrow.png', 'screenshot-wide.png', 'sw.js'].sort());
   const sw = readFileSync(path.join(DIR, 'sw.js'), 'utf8');
   const saved = workerFiles(sw);
   assert.deepEqual(Object.keys(saved), files.filter(kept));
@@ -125,7 +130,7 @@ const checked = (page) => page.evaluate(async () => {
 
 const announced = (page) => page.$eval('#update', (e) => !e.hidden);
 
-test('after one visit, the saved app draws whatever the network answers, and with no network', async () => {
+test('after one visit, the saved app draws whatever the network answers, and with no network, in any language', async () => {
   await visited(async ({ site, portal, page, first }) => {
     for (const [what, answer] of OUTAGES) {
       site.answer = (name) => answer(name, portal);
@@ -133,6 +138,10 @@ test('after one visit, the saved app draws whatever the network answers, and wit
     }
     await site.close();
     await runs(page, false, 'no server');
+    // A language never asked for online: its catalogue is the release's too.
+    await page.goto(`${site.origin}/index.html?r=28&lang=de`);
+    await shows(page, 28, k, TH0, PH0, 'in German with no server');
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'de', 'German\'s catalogue, saved');
     assert.deepEqual(await page.evaluate(() => caches.keys()), first, 'the saved release alone');
     assert.equal(await announced(page), false);
     page.errors = page.errors.filter((e) => !e.startsWith('failed: '));

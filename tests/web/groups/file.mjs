@@ -26,3 +26,10 @@ test('opened from disk: first frame and a key', async () => {
   assert.deepEqual(foreign(page, 'file://'), [], 'only its own files');
   await finished(page);
 });
+test('opened from disk in a language of its own: its catalogue beside the page', async () => {
+  const page = await open(browser, `${pathToFileURL(`${DIR}/index.html`).href}?r=28&lang=ar`);
+  await shows(page, 28, draws(SEED).next().value, TH0, PH0, 'the picture from disk, in Arabic');
+  assert.deepEqual(await page.evaluate(() => [document.documentElement.lang, document.documentElement.dir]), ['ar', 'rtl']);
+  assert.deepEqual(foreign(page, 'file://'), [], 'only its own files');
+  await finished(page);
+});

@@ -2,9 +2,11 @@
 // the picture comes, not the controls under a finger beside it.
 // node groups/steady.mjs, with the environment that page_support.mjs names.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
 import { test } from 'node:test';
-import { DESKTOP, PROMPT, idle, open, state } from '../support.mjs';
-import { BROWSER, PHONE, SIDEWAYS, browser, server, started, finished, shown, press } from '../page_support.mjs';
+import { DESKTOP, HELD, PROMPT, idle, open, state } from '../support.mjs';
+import { BROWSER, DIR, PHONE, SIDEWAYS, browser, server, started, finished, shown, press } from '../page_support.mjs';
 
 const shifts = (page) => page.evaluateOnNewDocument(() => {
   window.shifted = 0;
@@ -15,7 +17,8 @@ const shifts = (page) => page.evaluateOnNewDocument(() => {
 });
 if (BROWSER === 'chromium') {
   const screens = [['phone', PHONE, '?r=28'], ['desktop', { width: 1280, height: 800 }, '?r=28'],
-    ['small desktop', DESKTOP, '?r=28'], ['phone, asking for r', PHONE, '']];
+    ['small desktop', DESKTOP, '?r=28'], ['phone, asking for r', PHONE, ''], ['phone in German', PHONE, '?r=28&lang=de'],
+    ['desktop in Arabic', { width: 1280, height: 800 }, '?r=28&lang=ar']];
   for (const [name, viewport, search] of screens) {
     test(`${name}: no layout shift when the picture or the prompt comes`, async () => {
       const page = await open(browser, `${server.origin}/index.html${search}`, viewport, shifts);
@@ -28,6 +31,37 @@ if (BROWSER === 'chromium') {
       await finished(page);
     });
   }
+  test('a language\'s catalogue that comes after the rest of the page: painted in it from the first, nothing moves', async () => {
+    // The catalogue's answer, sent when the test says.
+    const asked = new Promise((ok) => {
+      server.answer = (name, answer) => {
+        if (name !== '/l10n-de.js')
+          return null;
+        ok(() => answer.writeHead(200, { 'Content-Type': 'text/javascript' })
+          .end(readFileSync(path.join(DIR, 'l10n-de.js'))));
+        return HELD;
+      };
+    });
+    // A context of its own, with no worker that has the catalogue already.
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    try {
+      await page.setViewport(PHONE);
+      await shifts(page);
+      // The document parsed, its load waiting for the catalogue.
+      await page.goto(`${server.origin}/index.html?r=28&lang=de`, { waitUntil: 'domcontentloaded' });
+      const send = await asked;
+      assert.equal(await page.evaluate(() => performance.getEntriesByType('paint').length), 0, 'no paint before the catalogue');
+      send();
+      // Polled, since a page not yet painted runs no frame's callbacks.
+      await page.waitForFunction(() => window.lorenzPage?.frames > 0, { polling: 50 });
+      await idle(page);
+      assert.deepEqual(await page.evaluate(() => [document.documentElement.lang, window.shifted]), ['de', 0]);
+    } finally {
+      server.answer = null;
+      await context.close();
+    }
+  });
   test('sideways: a finger beside the picture moves neither the page nor the controls', async () => {
     const { page } = await started(28, undefined, SIDEWAYS);
     const where = () => page.evaluate(() => ({
