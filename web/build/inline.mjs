@@ -8,7 +8,7 @@
 // start view), the lesson's presets and the languages' menu and catalogues
 // are written into the HTML:
 // node web/build/inline.mjs html=FILE css=FILE script=FILE wasm=FILE
-//   out=FILE header=FILE i18n=DIR fact=NAME=VALUE... preset=R|LINE...
+//   encoders=FILE out=FILE header=FILE i18n=DIR fact=NAME=VALUE... preset=R|LINE...
 //   language=CODE|DIR|NAME...
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
@@ -100,7 +100,12 @@ put('<link rel="stylesheet" href="page.css">', `<style>\n${css}</style>`);
 const styleHash = hashSource(`\n${css}`);
 checkPart('page.js', js);
 put('<script src="page.js"></script>', `<script>\n${js}</script>`);
-const scriptHashes = `${hashSource(headJs)} ${hashSource(`\n${js}`)}`;
+// Record's encoders, as text that the page runs as a script of its own on
+// Record's first use (record.js), allowed by its hash.
+const encoders = `\n${readFileSync(arg.encoders, 'utf8')}`;
+checkPart('encoders.js', encoders);
+put('@LORENZ_ENCODERS@', `<script type="text/x-encoders" id="encoders">${encoders}</script>`);
+const scriptHashes = `${hashSource(headJs)} ${hashSource(`\n${js}`)} ${hashSource(encoders)}`;
 
 // What the page uses and nothing more: its inline parts, WebAssembly, its
 // own icons, manifest and worker, and itself in a frame (a comparison).
