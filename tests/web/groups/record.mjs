@@ -12,7 +12,7 @@ import path from 'node:path';
 import { test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { SEED, expected, idle } from '../support.mjs';
-import { DIR, PH0, TH0, TOOL, downloads, finished, started } from '../page_support.mjs';
+import { DIR, PH0, TH0, TOOL, downloads, finished, shows, started } from '../page_support.mjs';
 
 const W = 800, H = 600;
 const FPS = 30, GIF_FPS = 15, SHRINK = 2;
@@ -20,7 +20,8 @@ const FPS = 30, GIF_FPS = 15, SHRINK = 2;
 // for each 2 x 2 pixels (4:2:0, as players take it), which the orbit's
 // one-pixel lines lose more of.
 const MIN_PSNR = 40;
-const LARGEST_GIF_ERROR = 24;  // the palette's largest distance from a frame's colour, as RGB
+const LARGEST_GIF_ERROR = 16;  // the palette's largest distance from a frame's colour, as RGB (13.4 at r = 28)
+const GIF_ROUNDING = 8;       // more that a pixel may be off, its colour looked up at 5 or 6 bits a channel
 const SPAN = 400;           // points of the orbit in 2 time units
 const LAST = 29999;         // the orbit's last point
 
@@ -165,3 +166,38 @@ for (const [what, controls, r, frames, ends] of VIDEOS) {
     await finished(page);
   });
 }
+
+test('Play recorded as a GIF: 400 x 300 at 15 frames a second, one palette from the frames', async () => {
+  const { page, k } = await started(28);
+  await choose(page, { of: 'play', as: 'gif', from: LAST - SPAN });
+  const got = await recorded(page);
+  assert.match(got.name, NAME('r28', 'gif'), 'named as the PNG is');
+  const p = probe(got.file), frames = 2 * GIF_FPS + 1;
+  assert.deepEqual([p.frames, p.width, p.height], [frames, W / SHRINK, H / SHRINK], 'frames and size');
+  // Its delays are whole hundredths of a second, which keep to 15 a second.
+  assert.ok(Math.abs(p.duration - frames / GIF_FPS) <= 0.01, `${p.duration} s for ${frames} frames`);
+  const { palette, comment } = gifParts(got.bytes);
+  assert.equal(comment, got.link, 'the link in its comment');
+  const all = decoded(got.file, W / SHRINK, H / SHRINK);
+  const ends = [[all[0], want(28, k, LAST - SPAN)], [all.at(-1), want(28, k)]];
+  for (const [frame, rgb] of ends) {
+    const { nearest, off } = gifErrors(palette, shrunk(rgb, W), frame);
+    assert.ok(nearest <= LARGEST_GIF_ERROR, `the palette's largest error: ${nearest.toFixed(1)}`);
+    assert.ok(off <= nearest + GIF_ROUNDING, `a pixel ${off.toFixed(1)} off its colour, the palette's error ${nearest.toFixed(1)}`);
+  }
+  await finished(page);
+});
+
+test('a recording cancelled leaves no file and the picture as it was', async () => {
+  const { page, k } = await started(28);
+  await choose(page, { of: 'play', as: 'video' });
+  assert.deepEqual(await downloads(page, '#record', 0), []);
+  await page.waitForFunction(() => document.getElementById('record-done').value > 0);
+  await page.click('#record');
+  await page.waitForFunction(() => document.getElementById('record').getAttribute('aria-pressed') === 'false');
+  assert.equal(await page.$eval('#record-note', (e) => e.textContent), 'Recording cancelled: no file was made.');
+  assert.equal(await page.$eval('#record-done', (e) => e.hidden), true, 'the progress bar gone');
+  await shows(page, 28, k, TH0, PH0, 'the whole orbit again');
+  assert.deepEqual(await page.evaluate(() => window.saved), [], 'no file');
+  await finished(page);
+});
