@@ -3,7 +3,8 @@
 # machine: the time from a key to the finished frame of the page in headless
 # Chromium and Firefox, and the native frame (display then glFinish, the
 # benchmark BM_Display) in a window on a private Xvfb; the pictures a second
-# while r is dragged and while the orbit plays (Chromium on a phone too); then the time to the
+# while r is dragged and while the orbit plays (Chromium on a phone too), and
+# the time that Record takes to write 10 time units of Play; then the time to the
 # page's first picture against the first paint of a one-line text page, and
 # against the floor (build/web/floor/: the same work in a module with no
 # runtime), all from a gzip-compressing static server of their own, 11 times
@@ -38,9 +39,13 @@ for b in chromium firefox; do
 			"median/native $(awk -v a="$median" -v b="$native" 'BEGIN { printf "%.2f", a / b }')"
 		echo "$name: pictures a second while r is dragged $drag, while the orbit plays $play;" \
 			"a dragged r's picture against a key's frame $(awk -v d="$drag" -v m="$median" 'BEGIN { printf "%.2f", 1000 / d / m }')"
-		if read -r _ phone_drag phone_play; then
-			echo "$name on a phone (4 x slower): pictures a second while r is dragged $phone_drag, while the orbit plays $phone_play"
-		fi
+		while read -r what a b; do
+			case $what in
+			record) echo "$name: 10 time units of Play recorded as a video in $a ms; against Play's 10 s" \
+				"$(awk -v r="$a" 'BEGIN { printf "%.2f", r / 10000 }')" ;;
+			phone) echo "$name on a phone (4 x slower): pictures a second while r is dragged $a, while the orbit plays $b" ;;
+			esac
+		done
 	} < <(node tests/web/bench.mjs $b "$page" "$presses")
 done
 FIRST_LOADS=11  # loads of each page in each way, for the medians

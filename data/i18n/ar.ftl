@@ -101,6 +101,24 @@ played-whole = رُسم المدار كاملًا: { $span ->
 played-negative = رُسم المدار حتى t = { $t }؛ وأحدث نقطة فيه على الجناح الذي تكون فيه x سالبة.
 played-positive = رُسم المدار حتى t = { $t }؛ وأحدث نقطة فيه على الجناح الذي تكون فيه x موجبة.
 
+## Record: Play or a Sweep as a video or a GIF
+
+record = تسجيل
+record-cancel = إلغاء
+record-of =
+    .aria-label = ما الذي يُسجَّل
+record-play = ما يعرضه التشغيل
+record-sweep = المسح
+record-as =
+    .aria-label = الملف المراد إنشاؤه
+record-video = كفيديو
+record-gif = كصورة GIF
+record-done =
+    .aria-label = مدى تقدم التسجيل
+record-made = تم التسجيل: { $frames } إطارًا.
+record-cancelled = أُلغي التسجيل: لم يُنشأ أي ملف.
+record-no-video = لا يستطيع هذا المتصفح إنشاء فيديو هنا، لذا اختير GIF: اضغط تسجيل مرة أخرى.
+
 ## بدايتان، والرسوم البيانية
 
 parting =

@@ -93,6 +93,24 @@ played-whole = Die ganze Bahn ist gezeichnet: { $span } Zeiteinheiten.
 played-negative = Die Bahn ist bis t = { $t } gezeichnet; ihr neuester Punkt liegt auf dem Flügel, auf dem x negativ ist.
 played-positive = Die Bahn ist bis t = { $t } gezeichnet; ihr neuester Punkt liegt auf dem Flügel, auf dem x positiv ist.
 
+## Record: Play or a Sweep as a video or a GIF
+
+record = Aufnehmen
+record-cancel = Abbrechen
+record-of =
+    .aria-label = Was aufgenommen wird
+record-play = was Abspielen zeigt
+record-sweep = den Durchlauf
+record-as =
+    .aria-label = Die zu erstellende Datei
+record-video = als Video
+record-gif = als GIF
+record-done =
+    .aria-label = Wie weit die Aufnahme ist
+record-made = Aufgenommen: { $frames } Bilder.
+record-cancelled = Aufnahme abgebrochen: Es wurde keine Datei erstellt.
+record-no-video = Dieser Browser kann hier kein Video erstellen, daher ist GIF gewählt: Drücken Sie erneut auf Aufnehmen.
+
 ## Zwei Startpunkte und die Diagramme
 
 parting =

@@ -92,6 +92,24 @@ played-whole = The whole orbit is drawn: { $span } time units.
 played-negative = The orbit is drawn up to t = { $t }; its newest point is on the wing where x is negative.
 played-positive = The orbit is drawn up to t = { $t }; its newest point is on the wing where x is positive.
 
+## Record: Play or a Sweep as a video or a GIF
+
+record = Record
+record-cancel = Cancel
+record-of =
+    .aria-label = What to record
+record-play = what Play shows
+record-sweep = the Sweep
+record-as =
+    .aria-label = The file to make
+record-video = as a video
+record-gif = as a GIF
+record-done =
+    .aria-label = How far the recording is
+record-made = Recorded: { $frames } frames.
+record-cancelled = Recording cancelled: no file was made.
+record-no-video = This browser cannot make a video here, so the GIF is chosen: press Record again.
+
 ## Two starts, and the plots
 
 parting =

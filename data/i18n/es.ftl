@@ -93,6 +93,24 @@ played-whole = La órbita completa está dibujada: { $span } unidades de tiempo.
 played-negative = La órbita está dibujada hasta t = { $t }; su punto más reciente está en el ala donde x es negativo.
 played-positive = La órbita está dibujada hasta t = { $t }; su punto más reciente está en el ala donde x es positivo.
 
+## Record: Play or a Sweep as a video or a GIF
+
+record = Grabar
+record-cancel = Cancelar
+record-of =
+    .aria-label = Qué grabar
+record-play = lo que muestra Reproducir
+record-sweep = el barrido
+record-as =
+    .aria-label = El archivo que se crea
+record-video = como vídeo
+record-gif = como GIF
+record-done =
+    .aria-label = Cuánto lleva la grabación
+record-made = Grabado: { $frames } fotogramas.
+record-cancelled = Grabación cancelada: no se creó ningún archivo.
+record-no-video = Este navegador no puede crear un vídeo aquí, así que se elige el GIF: pulse Grabar otra vez.
+
 ## Dos inicios y las gráficas
 
 parting =

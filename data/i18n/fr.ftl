@@ -93,6 +93,24 @@ played-whole = Toute la trajectoire est tracée : { $span } unités de temps.
 played-negative = La trajectoire est tracée jusqu'à t = { $t } ; son point le plus récent est sur l'aile où x est négatif.
 played-positive = La trajectoire est tracée jusqu'à t = { $t } ; son point le plus récent est sur l'aile où x est positif.
 
+## Record: Play or a Sweep as a video or a GIF
+
+record = Enregistrer
+record-cancel = Annuler
+record-of =
+    .aria-label = Ce qu’il faut enregistrer
+record-play = ce que montre Lecture
+record-sweep = le balayage
+record-as =
+    .aria-label = Le fichier à créer
+record-video = en vidéo
+record-gif = en GIF
+record-done =
+    .aria-label = Où en est l’enregistrement
+record-made = Enregistré : { $frames } images.
+record-cancelled = Enregistrement annulé : aucun fichier n’a été créé.
+record-no-video = Ce navigateur ne peut pas créer de vidéo ici, le GIF est donc choisi : appuyez de nouveau sur Enregistrer.
+
 ## Deux départs, et les graphiques
 
 parting =

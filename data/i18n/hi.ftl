@@ -92,6 +92,24 @@ played-whole = पूरी कक्षा बन गई है: { $span } स�
 played-negative = कक्षा t = { $t } तक बनाई गई है; इसका सबसे नया बिंदु उस पंख पर है जहाँ x ऋणात्मक है।
 played-positive = कक्षा t = { $t } तक बनाई गई है; इसका सबसे नया बिंदु उस पंख पर है जहाँ x धनात्मक है।
 
+## Record: Play or a Sweep as a video or a GIF
+
+record = रिकॉर्ड करें
+record-cancel = रद्द करें
+record-of =
+    .aria-label = क्या रिकॉर्ड करें
+record-play = जो चलाएँ दिखाता है
+record-sweep = स्वीप
+record-as =
+    .aria-label = बनने वाली फ़ाइल
+record-video = वीडियो के रूप में
+record-gif = GIF के रूप में
+record-done =
+    .aria-label = रिकॉर्डिंग कितनी हुई
+record-made = रिकॉर्ड हुआ: { $frames } फ़्रेम।
+record-cancelled = रिकॉर्डिंग रद्द हुई: कोई फ़ाइल नहीं बनी।
+record-no-video = यह ब्राउज़र यहाँ वीडियो नहीं बना सकता, इसलिए GIF चुना गया है: फिर से रिकॉर्ड करें दबाएँ।
+
 ## दो आरंभ, और ग्राफ़
 
 parting =

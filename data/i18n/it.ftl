@@ -93,6 +93,24 @@ played-whole = L'intera orbita è disegnata: { $span } unità di tempo.
 played-negative = L'orbita è disegnata fino a t = { $t }; il suo punto più recente è sull'ala dove x è negativo.
 played-positive = L'orbita è disegnata fino a t = { $t }; il suo punto più recente è sull'ala dove x è positivo.
 
+## Record: Play or a Sweep as a video or a GIF
+
+record = Registra
+record-cancel = Annulla
+record-of =
+    .aria-label = Che cosa registrare
+record-play = ciò che mostra Riproduci
+record-sweep = la scansione
+record-as =
+    .aria-label = Il file da creare
+record-video = come video
+record-gif = come GIF
+record-done =
+    .aria-label = A che punto è la registrazione
+record-made = Registrato: { $frames } fotogrammi.
+record-cancelled = Registrazione annullata: nessun file è stato creato.
+record-no-video = Questo browser non può creare un video qui, quindi è scelto il GIF: premi di nuovo Registra.
+
 ## Due partenze e i grafici
 
 parting =

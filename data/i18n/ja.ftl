@@ -92,6 +92,24 @@ played-whole = 軌道全体を描きました: { $span } 時間単位。
 played-negative = t = { $t } まで軌道を描きました。最新の点は x が負の側の翼にあります。
 played-positive = t = { $t } まで軌道を描きました。最新の点は x が正の側の翼にあります。
 
+## Record: Play or a Sweep as a video or a GIF
+
+record = 録画
+record-cancel = キャンセル
+record-of =
+    .aria-label = 録画するもの
+record-play = 再生で表示される内容
+record-sweep = スイープ
+record-as =
+    .aria-label = 作成するファイル
+record-video = 動画として
+record-gif = GIF として
+record-done =
+    .aria-label = 録画の進み具合
+record-made = 録画しました: { $frames } コマ。
+record-cancelled = 録画を取り消しました: ファイルは作成されていません。
+record-no-video = このブラウザーはここで動画を作成できないため、GIF が選ばれました: もう一度「録画」を押してください。
+
 ## 2 つの初期値とグラフ
 
 parting =

@@ -96,6 +96,24 @@ played-whole = Narysowano całą orbitę: { $span } { $span ->
 played-negative = Orbita jest narysowana do t = { $t }; jej najnowszy punkt leży na skrzydle, na którym x jest ujemne.
 played-positive = Orbita jest narysowana do t = { $t }; jej najnowszy punkt leży na skrzydle, na którym x jest dodatnie.
 
+## Record: Play or a Sweep as a video or a GIF
+
+record = Nagraj
+record-cancel = Anuluj
+record-of =
+    .aria-label = Co nagrać
+record-play = to, co pokazuje Odtwórz
+record-sweep = przebieg
+record-as =
+    .aria-label = Plik do utworzenia
+record-video = jako wideo
+record-gif = jako GIF
+record-done =
+    .aria-label = Postęp nagrywania
+record-made = Nagrano klatek: { $frames }.
+record-cancelled = Nagrywanie anulowane: nie utworzono pliku.
+record-no-video = Ta przeglądarka nie może tu utworzyć wideo, więc wybrano GIF: naciśnij ponownie Nagraj.
+
 ## Two starts, and the plots
 
 parting =

@@ -92,6 +92,24 @@ played-whole = A órbita inteira está desenhada: { $span } unidades de tempo.
 played-negative = A órbita está desenhada até t = { $t }; seu ponto mais recente está na asa em que x é negativo.
 played-positive = A órbita está desenhada até t = { $t }; seu ponto mais recente está na asa em que x é positivo.
 
+## Record: Play or a Sweep as a video or a GIF
+
+record = Gravar
+record-cancel = Cancelar
+record-of =
+    .aria-label = O que gravar
+record-play = o que Reproduzir mostra
+record-sweep = a varredura
+record-as =
+    .aria-label = O arquivo a criar
+record-video = como vídeo
+record-gif = como GIF
+record-done =
+    .aria-label = Quanto da gravação já foi feito
+record-made = Gravado: { $frames } quadros.
+record-cancelled = Gravação cancelada: nenhum arquivo foi criado.
+record-no-video = Este navegador não consegue criar um vídeo aqui, então o GIF foi escolhido: pressione Gravar de novo.
+
 ## Two starts, and the plots
 
 parting =

@@ -92,6 +92,24 @@ played-whole = Tüm yörünge çizildi: { $span } zaman birimi.
 played-negative = Yörünge t = { $t } anına kadar çizildi; en yeni noktası, x'in negatif olduğu kanatta.
 played-positive = Yörünge t = { $t } anına kadar çizildi; en yeni noktası, x'in pozitif olduğu kanatta.
 
+## Record: Play or a Sweep as a video or a GIF
+
+record = Kaydet
+record-cancel = İptal
+record-of =
+    .aria-label = Ne kaydedilecek
+record-play = Oynat'ın gösterdiği
+record-sweep = tarama
+record-as =
+    .aria-label = Oluşturulacak dosya
+record-video = video olarak
+record-gif = GIF olarak
+record-done =
+    .aria-label = Kaydın ne kadarı bitti
+record-made = Kaydedildi: { $frames } kare.
+record-cancelled = Kayıt iptal edildi: dosya oluşturulmadı.
+record-no-video = Bu tarayıcı burada video oluşturamıyor, bu yüzden GIF seçildi: Kaydet'e yeniden basın.
+
 ## Two starts, and the plots
 
 parting =

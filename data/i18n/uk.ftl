@@ -96,6 +96,24 @@ played-whole = Орбіту намальовано повністю: { $span } {
 played-negative = Орбіту намальовано до t = { $t }; її найновіша точка лежить на крилі, де x від’ємне.
 played-positive = Орбіту намальовано до t = { $t }; її найновіша точка лежить на крилі, де x додатне.
 
+## Record: Play or a Sweep as a video or a GIF
+
+record = Записати
+record-cancel = Скасувати
+record-of =
+    .aria-label = Що записати
+record-play = те, що показує «Відтворити»
+record-sweep = прохід
+record-as =
+    .aria-label = Файл, який буде створено
+record-video = як відео
+record-gif = як GIF
+record-done =
+    .aria-label = Скільки запису зроблено
+record-made = Записано кадрів: { $frames }.
+record-cancelled = Запис скасовано: файл не створено.
+record-no-video = Цей браузер не може створити тут відео, тому вибрано GIF: натисніть «Записати» ще раз.
+
 ## Two starts, and the plots
 
 parting =

@@ -92,6 +92,24 @@ played-whole = 整条轨道已画完：{ $span } 个时间单位。
 played-negative = 轨道已画到 t = { $t }；最新的点在 x 为负的那一侧翼上。
 played-positive = 轨道已画到 t = { $t }；最新的点在 x 为正的那一侧翼上。
 
+## Record: Play or a Sweep as a video or a GIF
+
+record = 录制
+record-cancel = 取消
+record-of =
+    .aria-label = 录制内容
+record-play = 播放所显示的内容
+record-sweep = 扫描
+record-as =
+    .aria-label = 要生成的文件
+record-video = 为视频
+record-gif = 为 GIF
+record-done =
+    .aria-label = 录制进度
+record-made = 已录制：{ $frames } 帧。
+record-cancelled = 录制已取消：未生成文件。
+record-no-video = 此浏览器无法在此生成视频，因此已选择 GIF：请再次按“录制”。
+
 ## 两个初始点与曲线图
 
 parting =

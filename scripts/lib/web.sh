@@ -6,7 +6,7 @@ WEB_PACKAGES="emscripten"
 # The browsers, and fonts for the page's languages whose scripts a minimal
 # system has none for (Devanagari; Chinese and Japanese), so that the tests
 # lay out their words as a student's machine does.
-BROWSER_PACKAGES="chromium firefox-esr webkit2gtk-driver fonts-lohit-deva fonts-wqy-microhei"
+BROWSER_PACKAGES="chromium firefox-esr webkit2gtk-driver fonts-lohit-deva fonts-wqy-microhei ffmpeg"
 
 # node and npm: Debian's when there are none, else the machine's own.
 web_need_node() {

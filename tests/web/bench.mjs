@@ -3,7 +3,10 @@
 // once the frame of the one before is drawn (the median and the mean in
 // ms); then the pictures a second while r is dragged (each step of the
 // slider a new run of the program, painted before the next) and while the
-// orbit plays, on a desktop and, in Chromium, on a phone (4 x slower).
+// orbit plays, on a desktop and, in Chromium, on a phone (4 x slower);
+// and the time that Record takes to write 10 time units of Play as a
+// video, against the 10 s that Play takes to show them.
+const RECORDED = 2000;  // the orbit's last points recorded: 10 time units
 import { idle, launch, open, serve, state } from './support.mjs';
 
 const [browserName, dir, presses] = process.argv.slice(2);
@@ -48,6 +51,22 @@ async function motion(page) {
   }, DRAG_STEPS);
 }
 
+// ms to record the orbit's last RECORDED points as a video at one time
+// unit a second; the file is made and dropped.
+const recording = (page) => page.evaluate(async (points) => {
+  HTMLAnchorElement.prototype.click = () => {};
+  const $ = (id) => document.getElementById(id);
+  $('play-speed').value = '1';
+  $('record-as').value = 'video';
+  $('play-at').value = String(Number($('play-at').max) - points);
+  $('play-at').dispatchEvent(new Event('input'));
+  const start = performance.now();
+  $('record').click();
+  await new Promise((done) => new MutationObserver(() => $('record-note').textContent && done())
+    .observe($('record-note'), { childList: true, characterData: true, subtree: true }));
+  return performance.now() - start;
+}, RECORDED);
+
 try {
   const page = await open(browser, `${server.origin}/index.html?r=28`);
   await idle(page);
@@ -60,6 +79,7 @@ try {
   const [drag, play] = await motion(page);
   console.log(`${browserName} ${t[Math.floor(t.length / 2)].toFixed(2)} ${mean.toFixed(2)} ${t.length} ` +
     `${drag.toFixed(1)} ${play.toFixed(1)}`);
+  console.log(`record ${(await recording(page)).toFixed(0)}`);
   await page.close();
   if (browserName === 'chromium') {
     const phone = await open(browser, `${server.origin}/index.html?r=28`, PHONE);

@@ -58,6 +58,8 @@ export const onFault = fault.listen;
 
 // Whether the program still takes events.
 export const running = () => !ended;
+// Whether the program has drawn every event sent to it and waits for more.
+export const settled = () => current.waiting !== null && !current.events.length && holds === 0;
 
 // The program's r and view angles, { r, az, el }, and its orbit, { x, y, z }
 // and h, the time between two of its points,

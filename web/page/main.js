@@ -28,6 +28,7 @@ import * as play from './play.js';
 import * as plots from './plots.js';
 import * as program from './program.js';
 import * as r from './r.js';
+import * as record from './record.js';
 import * as save from './save.js';
 import * as screen from './screen.js';
 import * as share from './share.js';
@@ -58,6 +59,7 @@ function rest(asked) {
   data.start(host);
   sweep.start();
   play.start();
+  record.start();
   listen.start();
   plots.start();
   limits.start();

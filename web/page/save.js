@@ -17,9 +17,8 @@ const LINK_KEPT = 60000;  // ms that the saved picture's address stays good for 
 
 const canvas = document.getElementById('screen');
 
-// The pictures side by side on a canvas of their own.
-function beside(images) {
-  const both = document.createElement('canvas');
+// The pictures side by side on a canvas of their own, or onto.
+export function beside(images, both = document.createElement('canvas')) {
   both.width = images.reduce((w, image) => w + image.width, 0);
   both.height = Math.max(...images.map((image) => image.height));
   const ctx = both.getContext('2d');
@@ -31,11 +30,26 @@ function beside(images) {
   return both;
 }
 
+// A file's name after the view v, r2 the second picture's r or null, and
+// the start: as the PNG is named, with its ending ext.
+export function fileName(v, r2, ext) {
+  const s = get();
+  return `lorenz-r${v.r}${r2 !== null ? `-r${r2}` : ''}-az${v.az}-el${v.el}-t${s.t}-n${s.n}.${ext}`;
+}
+
+// A file of the page's made: blob downloaded as name.
+export function download(blob, name) {
+  const a = document.createElement('a');
+  a.href = URL.createObjectURL(blob);
+  a.download = name;
+  a.click();
+  setTimeout(() => URL.revokeObjectURL(a.href), LINK_KEPT);
+}
+
 async function save() {
   // What the first picture shows now, and the second once it has taken
   // every event sent to it until now.
   const v = view(), link = url().href, title = say('saved-title', { caption: caption(v) }), r2 = secondR(), words = description();
-  const s = get();
   const first = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
   if (FRAMED)
     offerTab('no-download');
@@ -44,11 +58,7 @@ async function save() {
   picture.toBlob(async (blob) => {
     const png = withText(new Uint8Array(await blob.arrayBuffer()),
       { Title: title, Description: other ? `${words} ${other.words}` : words, URL: link });
-    const a = document.createElement('a');
-    a.href = URL.createObjectURL(new Blob([png], { type: 'image/png' }));
-    a.download = `lorenz-r${v.r}${other ? `-r${r2}` : ''}-az${v.az}-el${v.el}-t${s.t}-n${s.n}.png`;
-    a.click();
-    setTimeout(() => URL.revokeObjectURL(a.href), LINK_KEPT);
+    download(new Blob([png], { type: 'image/png' }), fileName(v, other ? r2 : null, 'png'));
   }, 'image/png');
 }
 

@@ -19,28 +19,44 @@ function mark(playing) {
   $('sweep').textContent = say(playing ? 'sweep-stop' : 'sweep');
 }
 
-// The sweep's next picture, once the last is shown, while it runs: its
-// first r, then a step on from the one shown, up to its last.
-function step() {
+// The sweep's next picture while it runs: its first r, then a step on
+// from the one shown, up to its last. Whether it runs on.
+export function next() {
   const s = store.get().sweep;
   if (!s)
-    return;
-  const dir = s.to < s.from ? -1 : 1, next = s.at === null ? s.from : s.at + dir * STEP;
-  const cents = dir > 0 ? Math.min(next, s.to) : Math.max(next, s.to);
+    return false;
+  const dir = s.to < s.from ? -1 : 1, ahead = s.at === null ? s.from : s.at + dir * STEP;
+  const cents = dir > 0 ? Math.min(ahead, s.to) : Math.max(ahead, s.to);
   store.act('step', { word: words(cents), at: cents });
-  if (store.get().sweep)
+  return store.get().sweep !== null;
+}
+
+// The pictures of a sweep from one r to another, in hundredths.
+export const steps = ({ from, to }) => Math.ceil(Math.abs(to - from) / STEP) + 1;
+
+// Each step once the last is shown.
+function step() {
+  if (next())
     requestAnimationFrame(step);
 }
 
-// A sweep between the fields' r, each end as the program would take it.
-function begin() {
+// The fields' sweep, { from, to } in hundredths of r, each end as the
+// program would take it; null, and said, where it refuses one.
+export function asked() {
   const ends = [$('sweep-from').value, $('sweep-to').value].map((text) => [fieldWord(text), readR(fieldWord(text))]);
   const wrong = ends.find(([, r]) => r === null);
   $('sweep-note').textContent = wrong ? refusal(wrong[0], 'sweep') : '';
   if (wrong)
-    return;
+    return null;
   const [from, to] = ends.map(([, r]) => Math.round(r * 100));
-  store.act('sweep', { from, to });
+  return { from, to };
+}
+
+function begin() {
+  const ends = asked();
+  if (!ends)
+    return;
+  store.act('sweep', ends);
   step();
 }
 

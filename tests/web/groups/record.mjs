@@ -1,0 +1,203 @@
+// Record: Play and a Sweep as a video and as a GIF, decoded by Debian's
+// ffprobe and ffmpeg: the frames' count and rate, the first and last
+// frames against the program's own frames (within what the codec loses),
+// the file's name and the link in its metadata; a cancel leaves no file;
+// the encoders load on first use, from disk too.
+// node groups/record.mjs, with the environment that page_support.mjs names.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { test } from 'node:test';
+import { pathToFileURL } from 'node:url';
+import { SEED, expected, idle } from '../support.mjs';
+import { DIR, PH0, TH0, TOOL, downloads, finished, shows, started } from '../page_support.mjs';
+
+const W = 800, H = 600;
+const FPS = 30, GIF_FPS = 15, SHRINK = 2;
+// dB: what a video may lose of a frame's brightness. Its colour is kept
+// for each 2 x 2 pixels (4:2:0, as players take it), which the orbit's
+// one-pixel lines lose more of.
+const MIN_PSNR = 40;
+const LARGEST_GIF_ERROR = 16;  // the palette's largest distance from a frame's colour, as RGB (13.4 at r = 28)
+const GIF_ROUNDING = 8;       // more that a pixel may be off, its colour looked up at 5 or 6 bits a channel
+const SPAN = 400;           // points of the orbit in 2 time units
+const LAST = 29999;         // the orbit's last point
+
+const dir = mkdtempSync(path.join(tmpdir(), 'lorenz-record-'));
+process.on('exit', () => rmSync(dir, { recursive: true, force: true }));
+
+// An expected frame's RGB bytes, drawn up to point last (-1: all).
+function want(r, k, last = -1) {
+  const file = expected(TOOL, r, k, TH0, PH0, last), ppm = readFileSync(file);
+  rmSync(file);
+  return ppm.subarray(ppm.length - W * H * 3);
+}
+
+// ffprobe's word on a file's video: its frames counted, rate, size, tags.
+function probe(file) {
+  const out = JSON.parse(execFileSync('ffprobe', ['-v', 'error', '-count_frames', '-show_streams', '-show_format',
+    '-of', 'json', file], { encoding: 'utf8' }));
+  const v = out.streams.find((s) => s.codec_type === 'video');
+  const tags = Object.fromEntries(Object.entries({ ...out.format.tags, ...v.tags }).map(([k, t]) => [k.toLowerCase(), t]));
+  return { frames: Number(v.nb_read_frames), rate: v.r_frame_rate, width: v.width, height: v.height,
+    codec: v.codec_name, space: v.color_space, duration: Number(out.format.duration), tags };
+}
+
+// Every frame of a file decoded, width x height each: as RGB, or a
+// video's brightness alone (full range).
+function decoded(file, width, height, luma = false) {
+  const raw = execFileSync('ffmpeg', ['-v', 'error', '-i', file, '-f', 'rawvideo', '-pix_fmt', luma ? 'gray' : 'rgb24', '-'], { maxBuffer: 1 << 30 });
+  const size = width * height * (luma ? 1 : 3);
+  return Array.from({ length: raw.length / size }, (_, i) => raw.subarray(i * size, (i + 1) * size));
+}
+
+// The PSNR of a video's brightness y against an RGB frame's, as BT.709
+// weighs the colours (as the encoders' frames say).
+function psnr(rgb, y) {
+  let sum = 0;
+  for (let i = 0; i < y.length; i++)
+    sum += (0.2126 * rgb[3 * i] + 0.7152 * rgb[3 * i + 1] + 0.0722 * rgb[3 * i + 2] - y[i]) ** 2;
+  return sum === 0 ? Infinity : 10 * Math.log10(255 * 255 * y.length / sum);
+}
+
+// Pictures side by side, each RGB width x H.
+function besideRgb(pictures) {
+  const width = W * pictures.length, out = Buffer.alloc(width * H * 3);
+  pictures.forEach((p, n) => {
+    for (let y = 0; y < H; y++)
+      p.copy(out, (y * width + n * W) * 3, y * W * 3, (y + 1) * W * 3);
+  });
+  return out;
+}
+
+// The GIF's pixels as the page makes them: each the rounded mean of 2 x 2.
+function shrunk(rgb, width) {
+  const w = width / SHRINK, h = H / SHRINK, out = Buffer.alloc(w * h * 3);
+  for (let y = 0; y < h; y++)
+    for (let x = 0; x < w; x++)
+      for (let c = 0; c < 3; c++) {
+        let sum = 0;
+        for (let dy = 0; dy < SHRINK; dy++)
+          for (let dx = 0; dx < SHRINK; dx++)
+            sum += rgb[((y * SHRINK + dy) * width + x * SHRINK + dx) * 3 + c];
+        out[(y * w + x) * 3 + c] = Math.round(sum / (SHRINK * SHRINK));
+      }
+  return out;
+}
+
+// A GIF's global palette, [[r, g, b]...], and its comment.
+function gifParts(gif) {
+  const packed = gif[10], size = 2 ** ((packed & 7) + 1);
+  assert.ok(packed & 0x80, 'the GIF has one palette for all its frames');
+  const palette = Array.from({ length: size }, (_, i) => [...gif.subarray(13 + 3 * i, 16 + 3 * i)]);
+  const at = gif.lastIndexOf(Buffer.from([0x21, 0xfe]));
+  let comment = '';
+  for (let i = at + 2; gif[i] !== 0; i += gif[i] + 1)
+    comment += gif.toString('latin1', i + 1, i + 1 + gif[i]);
+  return { palette, comment };
+}
+
+const distance = (a, b) => Math.hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
+// The largest distance from a pixel of rgb to its nearest colour of the
+// palette, and from each pixel of rgb to got's.
+function gifErrors(palette, rgb, got) {
+  let nearest = 0, off = 0;
+  const seen = new Map();
+  for (let i = 0; i < rgb.length; i += 3) {
+    const c = [rgb[i], rgb[i + 1], rgb[i + 2]], key = c.join();
+    if (!seen.has(key))
+      seen.set(key, Math.min(...palette.map((p) => distance(p, c))));
+    nearest = Math.max(nearest, seen.get(key));
+    off = Math.max(off, distance(c, [got[i], got[i + 1], got[i + 2]]));
+  }
+  return { nearest, off };
+}
+
+// Sets the page's controls for a recording: what, as what, and Play's
+// speed and scrubber, or the sweep's ends.
+async function choose(page, { of, as, speed = '1', from = null, sweep = null }) {
+  await page.select('#record-of', of);
+  await page.select('#record-as', as);
+  await page.select('#play-speed', speed);
+  if (from !== null)
+    await page.$eval('#play-at', (e, at) => { e.value = String(at); e.dispatchEvent(new Event('input')); }, from);
+  if (sweep) {
+    await page.$eval('#sweep-from', (e, v) => { e.value = v; }, sweep[0]);
+    await page.$eval('#sweep-to', (e, v) => { e.value = v; }, sweep[1]);
+  }
+  await idle(page);
+}
+
+// Records, and returns the file saved: { name, file, bytes, link }.
+async function recorded(page) {
+  const link = await page.evaluate(() => location.href);
+  const [{ name, bytes }] = await downloads(page, '#record', 1);
+  const file = path.join(dir, name);
+  writeFileSync(file, bytes);
+  return { name, file, bytes, link };
+}
+
+const NAME = (r, ext) => new RegExp(`^lorenz-${r}-az${PH0}-el${TH0}-t${SEED}-n0\\.${ext}$`);
+
+// Play's frames for 2 time units at one a second, and a Sweep of five
+// steps, each of one picture at 800 x 600: the first and last frames.
+const VIDEOS = [
+  ['Play', { of: 'play', as: 'video', from: LAST - SPAN }, 'r28', 2 * FPS + 1,
+    (k) => [want(28, k, LAST - SPAN), want(28, k)]],
+  ['a Sweep', { of: 'sweep', as: 'video', sweep: ['20', '21'] }, 'r20-r21', 5, (k) => [want(20, k), want(21, k)]],
+];
+for (const [what, controls, r, frames, ends] of VIDEOS) {
+  test(`${what} recorded as a video`, async () => {
+    const { page, k } = await started(28);
+    assert.equal(await page.evaluate(() => typeof window.lorenzEncoders), 'undefined', 'no encoder before Record');
+    await choose(page, controls);
+    const got = await recorded(page);
+    assert.match(got.name, NAME(r, 'webm'), 'named as the PNG is, WebM where VP9 is encoded');
+    const p = probe(got.file);
+    assert.deepEqual([p.frames, p.rate, p.width, p.height], [frames, `${FPS}/1`, W, H], 'frames, rate and size');
+    assert.equal(p.codec, got.name.endsWith('.mp4') ? 'h264' : 'vp9');
+    assert.equal(p.space, 'bt709', 'its colours said');
+    assert.equal(p.tags.comment ?? p.tags['movie/comment'], got.link, 'the link in its metadata');
+    const all = decoded(got.file, W, H, true), [first, last] = ends(k);
+    assert.ok(psnr(first, all[0]) >= MIN_PSNR, `the first frame: ${psnr(first, all[0]).toFixed(1)} dB`);
+    assert.ok(psnr(last, all.at(-1)) >= MIN_PSNR, `the last frame: ${psnr(last, all.at(-1)).toFixed(1)} dB`);
+    await finished(page);
+  });
+}
+
+test('Play recorded as a GIF: 400 x 300 at 15 frames a second, one palette from the frames', async () => {
+  const { page, k } = await started(28);
+  await choose(page, { of: 'play', as: 'gif', from: LAST - SPAN });
+  const got = await recorded(page);
+  assert.match(got.name, NAME('r28', 'gif'), 'named as the PNG is');
+  const p = probe(got.file), frames = 2 * GIF_FPS + 1;
+  assert.deepEqual([p.frames, p.width, p.height], [frames, W / SHRINK, H / SHRINK], 'frames and size');
+  // Its delays are whole hundredths of a second, which keep to 15 a second.
+  assert.ok(Math.abs(p.duration - frames / GIF_FPS) <= 0.01, `${p.duration} s for ${frames} frames`);
+  const { palette, comment } = gifParts(got.bytes);
+  assert.equal(comment, got.link, 'the link in its comment');
+  const all = decoded(got.file, W / SHRINK, H / SHRINK);
+  const ends = [[all[0], want(28, k, LAST - SPAN)], [all.at(-1), want(28, k)]];
+  for (const [frame, rgb] of ends) {
+    const { nearest, off } = gifErrors(palette, shrunk(rgb, W), frame);
+    assert.ok(nearest <= LARGEST_GIF_ERROR, `the palette's largest error: ${nearest.toFixed(1)}`);
+    assert.ok(off <= nearest + GIF_ROUNDING, `a pixel ${off.toFixed(1)} off its colour, the palette's error ${nearest.toFixed(1)}`);
+  }
+  await finished(page);
+});
+
+test('a recording cancelled leaves no file and the picture as it was', async () => {
+  const { page, k } = await started(28);
+  await choose(page, { of: 'play', as: 'video' });
+  assert.deepEqual(await downloads(page, '#record', 0), []);
+  await page.waitForFunction(() => document.getElementById('record-done').value > 0);
+  await page.click('#record');
+  await page.waitForFunction(() => document.getElementById('record').getAttribute('aria-pressed') === 'false');
+  assert.equal(await page.$eval('#record-note', (e) => e.textContent), 'Recording cancelled: no file was made.');
+  assert.equal(await page.$eval('#record-done', (e) => e.hidden), true, 'the progress bar gone');
+  await shows(page, 28, k, TH0, PH0, 'the whole orbit again');
+  assert.deepEqual(await page.evaluate(() => window.saved), [], 'no file');
+  await finished(page);
+});
