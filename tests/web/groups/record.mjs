@@ -152,6 +152,7 @@ for (const [what, controls, r, frames, ends] of VIDEOS) {
   test(`${what} recorded as a video`, async () => {
     const { page, k } = await started(28);
     assert.equal(await page.evaluate(() => typeof window.lorenzEncoders), 'undefined', 'no encoder before Record');
+    assert.deepEqual(page.requests.filter((u) => u.endsWith('/encoders.js')), [], 'not asked for before Record');
     await choose(page, controls);
     const got = await recorded(page);
     assert.match(got.name, NAME(r, 'webm'), 'named as the PNG is, WebM where VP9 is encoded');
@@ -199,5 +200,15 @@ test('a recording cancelled leaves no file and the picture as it was', async () 
   assert.equal(await page.$eval('#record-done', (e) => e.hidden), true, 'the progress bar gone');
   await shows(page, 28, k, TH0, PH0, 'the whole orbit again');
   assert.deepEqual(await page.evaluate(() => window.saved), [], 'no file');
+  await finished(page);
+});
+
+test('opened from disk: the encoders come from beside the page on Record, and Play is recorded', async () => {
+  const { page } = await started(28, pathToFileURL(`${DIR}/index.html`).href);
+  assert.equal(await page.evaluate(() => typeof window.lorenzEncoders), 'undefined', 'no encoder before Record');
+  await choose(page, { of: 'play', as: 'gif', from: LAST - SPAN });
+  const got = await recorded(page);
+  assert.match(got.name, NAME('r28', 'gif'), 'named as the PNG is');
+  assert.equal(probe(got.file).frames, 2 * GIF_FPS + 1);
   await finished(page);
 });
