@@ -20,6 +20,7 @@ UNINSTALL_WINDOW="^lorenz ${version//./\\.} Uninstall *\$"
 # Modern UI's German name for it, where Windows speaks German.
 GERMAN_SETUP_WINDOW="^Installation von lorenz ${version//./\\.} *\$"
 fail() { echo "installer pages: $*" >&2; exit 1; }
+DEADLINE=300  # seconds: a guard against a hang, far beyond any wait
 [ -n "${DISPLAY:-}" ] || fail "needs an X server of its own (with_xvfb)"
 top=$(mktemp -d)
 export WINEPREFIX=$top/prefix WINEDEBUG=-all
@@ -32,17 +33,20 @@ dir="$c/Program Files/lorenz"
 desktop=$(echo "$c"/users/Public/Desktop)
 KEY='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\lorenz'
 
-# The newest window named NAME (a regular expression), waited for: a
+# The newest window named NAME (a regular expression) that is shown, waited for: a
 # message box has the name of the installer's window and comes after it.
+# xdotool's search gives up with an X error when a window goes during it,
+# so it is asked again.
 window() {
-	local id
-	id=$(timeout 300 xdotool search --sync --name "$1" | tail -n 1) || true
-	[ -n "$id" ] || fail "no window \"$1\""
+	local id start=$SECONDS
+	until id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1) && [ -n "$id" ]; do
+		[ $((SECONDS - start)) -lt $DEADLINE ] || fail "no window \"$1\""
+		sleep 0.2
+	done
 	echo "$id"
 }
 # What the screen shows now, as a checksum of its pixels.
 look() { { xwd -silent -root 2>/dev/null || true; } | md5sum; }
-DEADLINE=300  # seconds: a guard against a hang, far beyond any wait
 LOOK_EVERY=0.5  # seconds between two looks that must agree
 # Waits until the screen shows the same in two looks in a row: drawn to the end.
 settle() {
@@ -80,9 +84,12 @@ within_deadline() {
 		sleep 0.2
 	done
 }
-# How many windows are named NAME now.
-windows_named() { xdotool search --name "$1" | wc -l; }
+# How many windows named NAME are shown now: a message box has the name of
+# the installer's window; one closed may stay a while, unmapped, before Wine
+# destroys it.
+windows_named() { xdotool search --onlyvisible --name "$1" | wc -l; }
 at_least_two() { [ "$(windows_named "$1")" -ge 2 ]; }
+just_one() { [ "$(windows_named "$1")" -eq 1 ]; }
 
 # In German (Wine takes Windows' language from the locale): the German
 # pages. Cancel on the welcome page asks; Yes quits and nothing is installed.
@@ -107,9 +114,9 @@ setup_pid=$!
 for key in alt+n alt+a alt+n alt+i; do
 	press "$SETUP_WINDOW" $key
 done
-[ "$(xdotool search --name "$SETUP_WINDOW" | wc -l)" -ge 2 ] || fail "Install took a folder too long without a word"
+within_deadline at_least_two "$SETUP_WINDOW" || fail "Install took a folder too long without a word"
 press "$SETUP_WINDOW" Return  # OK
-[ "$(xdotool search --name "$SETUP_WINDOW" | wc -l)" -eq 1 ] || fail "the message did not close"
+within_deadline just_one "$SETUP_WINDOW" || fail "the message did not close"
 [ ! -e "$c/$long_top" ] && [ ! -e "$dir" ] || fail "the refused folder was made"
 press "$SETUP_WINDOW" Escape
 press "$SETUP_WINDOW" Return  # "Are you sure you want to quit?": Yes
@@ -132,7 +139,7 @@ setup_pid=$!
 for key in alt+n alt+a alt+a alt+n alt+i; do
 	press "$SETUP_WINDOW" $key
 done
-[ "$(xdotool search --name "$SETUP_WINDOW" | wc -l)" -ge 2 ] || fail "no question about the user's own installation"
+within_deadline at_least_two "$SETUP_WINDOW" || fail "no question about the user's own installation"
 press "$SETUP_WINDOW" Return  # Yes
 # The finish page, once the files are in: Run lorenz is ticked; tick the
 # desktop shortcut's box by its letter, and Finish.
@@ -167,7 +174,7 @@ within_deadline running 'lorenz\\lorenz.exe' || fail "Run lorenz did not start i
 # console closed, Retry goes on, and the desktop shortcut goes with the rest.
 wine "$dir/uninstall.exe" &
 press "$UNINSTALL_WINDOW" Return  # Uninstall
-[ "$(xdotool search --name "$UNINSTALL_WINDOW" | wc -l)" -ge 2 ] || fail "no question while lorenz runs"
+within_deadline at_least_two "$UNINSTALL_WINDOW" || fail "no question while lorenz runs"
 [ -f "$dir/lorenz.exe" ] && [ -f "$dir/lorenz-start.cmd" ] && [ -f "$desktop/lorenz.lnk" ] ||
 	fail "removed while lorenz runs: $(ls -A "$dir" "$desktop")"
 kill $(ours 'lorenz\\lorenz.exe') $(ours 'lorenz-start')
