@@ -12,7 +12,7 @@ trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 REFUSAL=$LORENZ_REFUSAL
 PRESS='Press Enter to close this window.'
-DEADLINE=300  # seconds: a guard against a hang, far beyond any wait
+. "$(dirname "$0")/support/deadline.sh"
 
 # What the console shows, as text: Wine's console draws a blank as a cursor
 # move, and hides the cursor around each character.

@@ -20,7 +20,7 @@ UNINSTALL_WINDOW="^lorenz ${version//./\\.} Uninstall *\$"
 # Modern UI's German name for it, where Windows speaks German.
 GERMAN_SETUP_WINDOW="^Installation von lorenz ${version//./\\.} *\$"
 fail() { echo "installer pages: $*" >&2; exit 1; }
-DEADLINE=300  # seconds: a guard against a hang, far beyond any wait
+. "$(dirname "$0")/support/deadline.sh"
 [ -n "${DISPLAY:-}" ] || fail "needs an X server of its own (with_xvfb)"
 top=$(mktemp -d)
 export WINEPREFIX=$top/prefix WINEDEBUG=-all
@@ -75,14 +75,6 @@ press() {
 		sleep $LOOK_EVERY
 	done
 	settle
-}
-# Waits until CONDITION... holds, DEADLINE seconds at the most: whether it did.
-within_deadline() {
-	local start=$SECONDS
-	until "$@"; do
-		[ $((SECONDS - start)) -lt $DEADLINE ] || return 1
-		sleep 0.2
-	done
 }
 # How many windows named NAME are shown now: a message box has the name of
 # the installer's window; one closed may stay a while, unmapped, before Wine

@@ -16,17 +16,7 @@ PROGRAMS='Microsoft/Windows/Start Menu/Programs'
 
 fail() { echo "$TEST, $case: $*" >&2; exit 1; }
 
-# How long a wait may last: a guard against a hang, far beyond what the
-# slowest machine takes.
-DEADLINE=300
-# Tries CONDITION... until it holds, DEADLINE seconds at the most: whether it did.
-within_deadline() {
-	local start=$SECONDS
-	until "$@"; do
-		[ $((SECONDS - start)) -lt $DEADLINE ] || return 1
-		sleep 0.1
-	done
-}
+. "$(dirname "${BASH_SOURCE[0]}")/deadline.sh"
 
 # A fresh prefix: the booted one, its unchanging files linked, not copied.
 fresh_prefix() {
