@@ -56,7 +56,7 @@ function rest(asked) {
   caption.start();
   share.start();
   save.start();
-  data.start(host);
+  data.start(host, compare.secondData);
   sweep.start();
   play.start();
   record.start();
