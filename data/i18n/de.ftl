@@ -320,3 +320,24 @@ installer-moving = { $name } wird von { $folder } nach { $to } verschoben
 installer-un-not-installed = { $folder } ist kein Ordner, in dem { $name } installiert ist: Es wurde nichts entfernt.
 installer-un-in-place = Das Deinstallationsprogramm kann seine eigene Datei nicht aus { $folder } entfernen, während es von dort läuft (_?=): Führen Sie stattdessen den QuietUninstallString des Eintrags von { $name } unter „Apps & Features“ aus. Es wurde nichts entfernt.
 installer-un-no-marker = { $folder } ist kein Ordner, in dem { $name } installiert ist (er enthält keine { $marker }, die ihn nennt): Es wurde nichts entfernt.
+
+## Numbers
+numbers-heading = Zahlen
+numbers-ready = Die Zahlen bei r = { $r } sind berechnet.
+numbers-lyapunov = Lyapunov-Exponenten über eine Zeit von { $time }: λ1 = { $l1 }, λ2 = { $l2 }, λ3 = { $l3 }.
+numbers-doubling = Zwei nahe Starts laufen auseinander: ihr Abstand verdoppelt sich alle { $doubling } Zeiteinheiten.
+numbers-no-doubling = Kein Abstand zwischen nahen Starts wächst: λ1 ist nicht größer als null.
+numbers-dimension = Kaplan-Yorke-Dimension: { $dimension }.
+numbers-origin = der Ursprung
+numbers-c-plus = C+
+numbers-c-minus = C−
+numbers-fixed = Fixpunkt { $name } ({ $x }; { $y }; { $z }): Eigenwerte { $values }; { $stability }.
+numbers-stable = stabil
+numbers-unstable = instabil
+numbers-running-time = Zeit
+numbers-running-plot = Die laufende Schätzung von λ1 über eine Zeit von { $time }: { $first } nach einer Zeiteinheit, { $last } am Ende, zwischen { $lo } und { $hi }.
+numbers-diagram =
+    .aria-label = Das Orbitdiagramm, die Maxima von z über r: ein r wählen, um es zu zeichnen
+numbers-diagram-value = r = { $r }
+numbers-diagram-filling = Das Orbitdiagramm wird berechnet: { $done } von { $count } Werten von r.
+numbers-diagram-said = Das Orbitdiagramm: die Maxima von z für { $count } Werte von r von { $rlo } bis { $rhi }, z von { $lo } bis { $hi }. Bei r = { $r }, am nächsten am jetzt gezeichneten r, hat z { $maxima } Maxima.

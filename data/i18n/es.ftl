@@ -320,3 +320,24 @@ installer-moving = Moviendo { $name } de { $folder } a { $to }
 installer-un-not-installed = { $folder } no es una carpeta donde esté instalado { $name }: no se quitó nada.
 installer-un-in-place = El desinstalador no puede quitar su propio archivo de { $folder } mientras se ejecuta desde allí (_?=): ejecute en su lugar la QuietUninstallString de la entrada de { $name } en Aplicaciones y características. No se quitó nada.
 installer-un-no-marker = { $folder } no es una carpeta donde esté instalado { $name } (no contiene ningún { $marker } que la nombre): no se quitó nada.
+
+## Numbers
+numbers-heading = Números
+numbers-ready = Los números para r = { $r } están listos.
+numbers-lyapunov = Exponentes de Lyapunov en un tiempo de { $time }: λ1 = { $l1 }, λ2 = { $l2 }, λ3 = { $l3 }.
+numbers-doubling = Dos comienzos cercanos se separan: su distancia se duplica cada { $doubling } unidades de tiempo.
+numbers-no-doubling = Ninguna distancia entre comienzos cercanos crece: λ1 no es mayor que cero.
+numbers-dimension = Dimensión de Kaplan-Yorke: { $dimension }.
+numbers-origin = el origen
+numbers-c-plus = C+
+numbers-c-minus = C−
+numbers-fixed = Punto fijo { $name } ({ $x }; { $y }; { $z }): valores propios { $values }; { $stability }.
+numbers-stable = estable
+numbers-unstable = inestable
+numbers-running-time = tiempo
+numbers-running-plot = La estimación en curso de λ1 en un tiempo de { $time }: { $first } tras una unidad de tiempo, { $last } al final, entre { $lo } y { $hi }.
+numbers-diagram =
+    .aria-label = El diagrama de órbitas, los máximos de z frente a r: elija un r para dibujarlo
+numbers-diagram-value = r = { $r }
+numbers-diagram-filling = Se está calculando el diagrama de órbitas: { $done } de { $count } valores de r.
+numbers-diagram-said = El diagrama de órbitas: los máximos de z para { $count } valores de r de { $rlo } a { $rhi }, z de { $lo } a { $hi }. En r = { $r }, el más cercano al r dibujado ahora, z tiene { $maxima } máximos.

@@ -320,3 +320,24 @@ installer-moving = Déplacement de { $name } de { $folder } vers { $to }
 installer-un-not-installed = { $folder } n’est pas un dossier où { $name } est installé : rien n’a été supprimé.
 installer-un-in-place = Le programme de désinstallation ne peut pas supprimer son propre fichier de { $folder } pendant qu’il s’exécute depuis cet endroit (_?=) : exécutez plutôt la QuietUninstallString de l’entrée de { $name } dans Applications et fonctionnalités. Rien n’a été supprimé.
 installer-un-no-marker = { $folder } n’est pas un dossier où { $name } est installé (il ne contient aucun { $marker } qui le nomme) : rien n’a été supprimé.
+
+## Numbers
+numbers-heading = Nombres
+numbers-ready = Les nombres pour r = { $r } sont prêts.
+numbers-lyapunov = Exposants de Lyapunov sur une durée de { $time } : λ1 = { $l1 }, λ2 = { $l2 }, λ3 = { $l3 }.
+numbers-doubling = Deux départs voisins s’écartent : leur distance double toutes les { $doubling } unités de temps.
+numbers-no-doubling = Aucune distance entre départs voisins ne grandit : λ1 n’est pas positif.
+numbers-dimension = Dimension de Kaplan-Yorke : { $dimension }.
+numbers-origin = l’origine
+numbers-c-plus = C+
+numbers-c-minus = C−
+numbers-fixed = Point fixe { $name } ({ $x } ; { $y } ; { $z }) : valeurs propres { $values } ; { $stability }.
+numbers-stable = stable
+numbers-unstable = instable
+numbers-running-time = temps
+numbers-running-plot = L’estimation courante de λ1 sur une durée de { $time } : { $first } après une unité de temps, { $last } à la fin, entre { $lo } et { $hi }.
+numbers-diagram =
+    .aria-label = Le diagramme des orbites, les maxima de z en fonction de r : choisissez un r pour le dessiner
+numbers-diagram-value = r = { $r }
+numbers-diagram-filling = Le diagramme des orbites est en cours de calcul : { $done } valeurs de r sur { $count }.
+numbers-diagram-said = Le diagramme des orbites : les maxima de z pour { $count } valeurs de r de { $rlo } à { $rhi }, z de { $lo } à { $hi }. Pour r = { $r }, le plus proche du r dessiné, z a { $maxima } maxima.

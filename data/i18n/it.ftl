@@ -320,3 +320,24 @@ installer-moving = Spostamento di { $name } da { $folder } a { $to }
 installer-un-not-installed = { $folder } non è una cartella in cui { $name } è installato: non è stato rimosso nulla.
 installer-un-in-place = Il programma di disinstallazione non può rimuovere il proprio file da { $folder } mentre è in esecuzione da lì (_?=): esegui invece la QuietUninstallString della voce di { $name } in App e funzionalità. Non è stato rimosso nulla.
 installer-un-no-marker = { $folder } non è una cartella in cui { $name } è installato (non contiene alcun { $marker } che la nomini): non è stato rimosso nulla.
+
+## Numbers
+numbers-heading = Numeri
+numbers-ready = I numeri per r = { $r } sono pronti.
+numbers-lyapunov = Esponenti di Lyapunov su un tempo di { $time }: λ1 = { $l1 }, λ2 = { $l2 }, λ3 = { $l3 }.
+numbers-doubling = Due partenze vicine si separano: la loro distanza raddoppia ogni { $doubling } unità di tempo.
+numbers-no-doubling = Nessuna distanza tra partenze vicine cresce: λ1 non è maggiore di zero.
+numbers-dimension = Dimensione di Kaplan-Yorke: { $dimension }.
+numbers-origin = l’origine
+numbers-c-plus = C+
+numbers-c-minus = C−
+numbers-fixed = Punto fisso { $name } ({ $x }; { $y }; { $z }): autovalori { $values }; { $stability }.
+numbers-stable = stabile
+numbers-unstable = instabile
+numbers-running-time = tempo
+numbers-running-plot = La stima in corso di λ1 su un tempo di { $time }: { $first } dopo un’unità di tempo, { $last } alla fine, tra { $lo } e { $hi }.
+numbers-diagram =
+    .aria-label = Il diagramma delle orbite, i massimi di z rispetto a r: scegli un r per disegnarlo
+numbers-diagram-value = r = { $r }
+numbers-diagram-filling = Il diagramma delle orbite è in calcolo: { $done } di { $count } valori di r.
+numbers-diagram-said = Il diagramma delle orbite: i massimi di z per { $count } valori di r da { $rlo } a { $rhi }, z da { $lo } a { $hi }. A r = { $r }, il più vicino all’r disegnato ora, z ha { $maxima } massimi.

@@ -310,3 +310,24 @@ installer-moving = { $name }, { $folder } klasöründen { $to } klasörüne taş
 installer-un-not-installed = { $folder }, { $name } uygulamasının kurulu olduğu bir klasör değil: hiçbir şey kaldırılmadı.
 installer-un-in-place = Kaldırıcı, oradan çalışırken (_?=) kendi dosyasını { $folder } klasöründen kaldıramaz: bunun yerine Uygulamalar ve özellikler’deki { $name } girdisinin QuietUninstallString komutunu çalıştırın. Hiçbir şey kaldırılmadı.
 installer-un-no-marker = { $folder }, { $name } uygulamasının kurulu olduğu bir klasör değil (onu adlandıran bir { $marker } içermiyor): hiçbir şey kaldırılmadı.
+
+## Numbers
+numbers-heading = Sayılar
+numbers-ready = r = { $r } için sayılar hazır.
+numbers-lyapunov = { $time } süre boyunca Lyapunov üstelleri: λ1 = { $l1 }, λ2 = { $l2 }, λ3 = { $l3 }.
+numbers-doubling = Yakın iki başlangıç birbirinden ayrılır: aralarındaki uzaklık her { $doubling } zaman biriminde iki katına çıkar.
+numbers-no-doubling = Yakın başlangıçlar arasındaki hiçbir uzaklık büyümez: λ1 sıfırdan büyük değil.
+numbers-dimension = Kaplan-Yorke boyutu: { $dimension }.
+numbers-origin = başlangıç noktası
+numbers-c-plus = C+
+numbers-c-minus = C−
+numbers-fixed = Sabit nokta { $name } ({ $x }; { $y }; { $z }): özdeğerler { $values }; { $stability }.
+numbers-stable = kararlı
+numbers-unstable = kararsız
+numbers-running-time = zaman
+numbers-running-plot = { $time } süre boyunca λ1'in süren tahmini: bir zaman biriminden sonra { $first }, sonunda { $last }, { $lo } ile { $hi } arasında.
+numbers-diagram =
+    .aria-label = Yörünge diyagramı, r'ye karşı z'nin maksimumları: çizmek için bir r seçin
+numbers-diagram-value = r = { $r }
+numbers-diagram-filling = Yörünge diyagramı hesaplanıyor: { $count } r değerinden { $done } tanesi.
+numbers-diagram-said = Yörünge diyagramı: { $rlo } ile { $rhi } arasındaki { $count } r değeri için z'nin maksimumları, z { $lo } ile { $hi } arasında. Şimdi çizilen r'ye en yakın r = { $r } değerinde z'nin { $maxima } maksimumu var.

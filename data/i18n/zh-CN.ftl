@@ -310,3 +310,24 @@ installer-moving = 正在将 { $name } 从 { $folder } 移动到 { $to }
 installer-un-not-installed = { $folder } 不是安装了 { $name } 的文件夹：未删除任何内容。
 installer-un-in-place = 卸载程序从 { $folder } 运行时（_?=）无法删除其自身的文件：请改为运行“应用和功能”中 { $name } 条目的 QuietUninstallString。未删除任何内容。
 installer-un-no-marker = { $folder } 不是安装了 { $name } 的文件夹（其中没有指明它的 { $marker }）：未删除任何内容。
+
+## Numbers
+numbers-heading = 数值
+numbers-ready = r = { $r } 处的数值已算好。
+numbers-lyapunov = 在 { $time } 的时间上的李雅普诺夫指数：λ1 = { $l1 }，λ2 = { $l2 }，λ3 = { $l3 }。
+numbers-doubling = 两个相近的起点会分开：它们的距离每 { $doubling } 个时间单位翻一倍。
+numbers-no-doubling = 相近起点之间的距离都不增长：λ1 不大于零。
+numbers-dimension = 卡普兰–约克维数：{ $dimension }。
+numbers-origin = 原点
+numbers-c-plus = C+
+numbers-c-minus = C−
+numbers-fixed = 不动点 { $name }（{ $x }, { $y }, { $z }）：特征值 { $values }；{ $stability }。
+numbers-stable = 稳定
+numbers-unstable = 不稳定
+numbers-running-time = 时间
+numbers-running-plot = 在 { $time } 的时间上 λ1 的逐步估计：一个时间单位后为 { $first }，最后为 { $last }，介于 { $lo } 和 { $hi } 之间。
+numbers-diagram =
+    .aria-label = 轨道图，z 的极大值随 r 的变化：选一个 r 即可绘制它
+numbers-diagram-value = r = { $r }
+numbers-diagram-filling = 正在计算轨道图：r 的 { $count } 个值中已算 { $done } 个。
+numbers-diagram-said = 轨道图：r 从 { $rlo } 到 { $rhi } 的 { $count } 个值上 z 的极大值，z 从 { $lo } 到 { $hi }。在最接近当前所绘 r 的 r = { $r } 处，z 有 { $maxima } 个极大值。

@@ -23,6 +23,7 @@ import * as lesson from './lesson.js';
 import * as limits from './limits.js';
 import { read } from './link.js';
 import * as listen from './listen.js';
+import * as numbers from './numbers.js';
 import { TWIN } from './place.js';
 import * as play from './play.js';
 import * as plots from './plots.js';
@@ -62,6 +63,8 @@ function rest(asked) {
   record.start();
   listen.start();
   plots.start();
+  if (!TWIN)
+    numbers.start();
   limits.start();
   r.start();
   ending.start();
