@@ -1,5 +1,6 @@
-// The numbers' worker as the page runs it (numbers.js beside the page: the
-// worker's text, the numbers' module in it) under node: the same doubles as
+// The numbers' worker as the page runs it (its text, the numbers' module in
+// it, as the build writes it beside the page's folder and into the page's
+// numbers.js) under node: the same doubles as
 // the command's, at r of each kind (C's stable, chaos, a periodic window,
 // the range's ends), its orbit diagram the command's CSV, and an r asked
 // for while the diagram is under way answered before its last columns.
@@ -14,13 +15,12 @@ const command = (...args) => execFileSync(process.env.LORENZ_NUMBERS, args, { en
 
 // A worker of its own: post(message) hands it a message; the messages it
 // posts come through heard, in order.
+const TEXT = readFileSync(path.join(process.env.LORENZ_WEB_DIR, '../numbers-worker.js'), 'utf8');
 function worker() {
-  const page = { window: {} };
-  vm.runInNewContext(readFileSync(path.join(process.env.LORENZ_WEB_DIR, 'numbers.js'), 'utf8'), page);
   const heard = [], waiting = [];
   const self = { postMessage: (m) => { heard.push(m); waiting.splice(0).forEach((w) => w()); }, setTimeout, atob, WebAssembly };
   self.self = self;
-  vm.runInNewContext(page.window.lorenzNumbers, self);
+  vm.runInNewContext(TEXT, self);
   const next = async (n) => {
     while (heard.length < n)
       await new Promise((w) => waiting.push(w));
@@ -30,6 +30,10 @@ function worker() {
 
 // The numbers as the command writes them, in this realm.
 const raw = ({ kind, running, ...n }) => structuredClone(n);
+
+test('the page\'s numbers.js carries this worker', () => {
+  assert.ok(readFileSync(path.join(process.env.LORENZ_WEB_DIR, 'numbers.js'), 'utf8').includes(JSON.stringify(TEXT)));
+});
 
 const R = [22, 28, 99.96, 19.99, 150.01];
 for (const r of R) {

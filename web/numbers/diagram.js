@@ -4,9 +4,7 @@
 // an r, which is drawn as a preset is: an action for the store. The
 // diagram is a slider for a screen reader, and its words say what it shows.
 import { area, at, frame } from './axes.js';
-import { R_WORDS } from './program.js';
-import * as store from './store.js';
-import { decimal, say } from './words.js';
+import { page } from './page.js';
 
 const STEP = 0.1, PAGE_STEP = 5;  // r for an arrow key, for Page Up and Down
 const HUNDREDTHS = 100;           // a picked r is a whole number of hundredths
@@ -18,7 +16,7 @@ let lo = Infinity, hi = -Infinity;  // the maxima's range so far
 let now = null;    // the r drawn now
 let ink = '#000';
 
-const rlo = () => Number(R_WORDS.lo), rhi = () => Number(R_WORDS.hi);
+const rlo = () => Number(page.rWords.lo), rhi = () => Number(page.rWords.hi);
 const canvas = () => $('numbers-diagram');
 
 // As many columns as the plot is wide, from the lowest r to the highest.
@@ -34,11 +32,11 @@ function word(r) {
   return String(v);
 }
 
-const pick = (r) => store.act('r', { word: word(r), how: 'push' });
+const pick = (r) => page.act('r', { word: word(r), how: 'push' });
 
 function redraw() {
-  const c = canvas(), ctx = c.getContext('2d'), text = (v) => decimal(v.toFixed(0));
-  const a = frame(ctx, { name: 'r', lo: decimal(R_WORDS.lo), hi: decimal(R_WORDS.hi) },
+  const c = canvas(), ctx = c.getContext('2d'), text = (v) => page.decimal(v.toFixed(0));
+  const a = frame(ctx, { name: 'r', lo: page.decimal(page.rWords.lo), hi: page.decimal(page.rWords.hi) },
     { name: 'z', lo: Number.isFinite(lo) ? text(lo) : '', hi: Number.isFinite(hi) ? text(hi) : '' }, ink);
   for (let i = 0; i < count; i++) {
     const col = columns[i];
@@ -61,14 +59,14 @@ function describe() {
   if (now === null)
     return;
   c.setAttribute('aria-valuenow', String(now));
-  c.setAttribute('aria-valuetext', say('numbers-diagram-value', { r: String(now) }));
+  c.setAttribute('aria-valuetext', page.say('numbers-diagram-value', { r: String(now) }));
   if (!count || done < count) {
-    $('numbers-diagram-said').textContent = say('numbers-diagram-filling', { done, count });
+    $('numbers-diagram-said').textContent = page.say('numbers-diagram-filling', { done, count });
     return;
   }
   const i = Math.round(at(now, rlo(), rhi(), 0, count - 1, false)), here = columns[i].z;
-  $('numbers-diagram-said').textContent = say('numbers-diagram-said', {
-    count, rlo: R_WORDS.lo, rhi: R_WORDS.hi, lo: lo.toFixed(1), hi: hi.toFixed(1),
+  $('numbers-diagram-said').textContent = page.say('numbers-diagram-said', {
+    count, rlo: page.rWords.lo, rhi: page.rWords.hi, lo: lo.toFixed(1), hi: hi.toFixed(1),
     r: columns[i].r.toFixed(2), maxima: here.length,
   });
 }
@@ -106,8 +104,8 @@ const KEYS = {
 
 export function start() {
   const c = canvas();
-  c.setAttribute('aria-valuemin', R_WORDS.lo);
-  c.setAttribute('aria-valuemax', R_WORDS.hi);
+  c.setAttribute('aria-valuemin', page.rWords.lo);
+  c.setAttribute('aria-valuemax', page.rWords.hi);
   c.addEventListener('click', (e) => pick(under(e)));
   c.addEventListener('keydown', (e) => {
     const next = KEYS[e.key];
