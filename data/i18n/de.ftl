@@ -328,7 +328,7 @@ numbers-lyapunov = Lyapunov-Exponenten über eine Zeit von { $time }: λ1 = { $l
 numbers-doubling = Zwei nahe Starts laufen auseinander: ihr Abstand verdoppelt sich alle { $doubling } Zeiteinheiten.
 numbers-no-doubling = Kein Abstand zwischen nahen Starts wächst: λ1 ist nicht größer als null.
 numbers-dimension = Kaplan-Yorke-Dimension: { $dimension }.
-numbers-origin = der Ursprung
+numbers-origin = Ursprung
 numbers-c-plus = C+
 numbers-c-minus = C−
 numbers-fixed = Fixpunkt { $name } ({ $x }; { $y }; { $z }): Eigenwerte { $values }; { $stability }.

@@ -327,7 +327,7 @@ numbers-lyapunov = Lyapunov exponents over a time of { $time }: λ1 = { $l1 }, �
 numbers-doubling = Two nearby starts part: their distance doubles every { $doubling } time units.
 numbers-no-doubling = No distance between nearby starts grows: λ1 is not above zero.
 numbers-dimension = Kaplan–Yorke dimension: { $dimension }.
-numbers-origin = the origin
+numbers-origin = origin
 numbers-c-plus = C+
 numbers-c-minus = C−
 numbers-fixed = Fixed point { $name } ({ $x }, { $y }, { $z }): eigenvalues { $values }; { $stability }.

@@ -328,7 +328,7 @@ numbers-lyapunov = Exponentes de Lyapunov en un tiempo de { $time }: λ1 = { $l1
 numbers-doubling = Dos comienzos cercanos se separan: su distancia se duplica cada { $doubling } unidades de tiempo.
 numbers-no-doubling = Ninguna distancia entre comienzos cercanos crece: λ1 no es mayor que cero.
 numbers-dimension = Dimensión de Kaplan-Yorke: { $dimension }.
-numbers-origin = el origen
+numbers-origin = origen
 numbers-c-plus = C+
 numbers-c-minus = C−
 numbers-fixed = Punto fijo { $name } ({ $x }; { $y }; { $z }): valores propios { $values }; { $stability }.

@@ -328,7 +328,7 @@ numbers-lyapunov = Exposants de Lyapunov sur une durée de { $time } : λ1 = { $
 numbers-doubling = Deux départs voisins s’écartent : leur distance double toutes les { $doubling } unités de temps.
 numbers-no-doubling = Aucune distance entre départs voisins ne grandit : λ1 n’est pas positif.
 numbers-dimension = Dimension de Kaplan-Yorke : { $dimension }.
-numbers-origin = l’origine
+numbers-origin = origine
 numbers-c-plus = C+
 numbers-c-minus = C−
 numbers-fixed = Point fixe { $name } ({ $x } ; { $y } ; { $z }) : valeurs propres { $values } ; { $stability }.

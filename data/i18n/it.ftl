@@ -328,7 +328,7 @@ numbers-lyapunov = Esponenti di Lyapunov su un tempo di { $time }: λ1 = { $l1 }
 numbers-doubling = Due partenze vicine si separano: la loro distanza raddoppia ogni { $doubling } unità di tempo.
 numbers-no-doubling = Nessuna distanza tra partenze vicine cresce: λ1 non è maggiore di zero.
 numbers-dimension = Dimensione di Kaplan-Yorke: { $dimension }.
-numbers-origin = l’origine
+numbers-origin = origine
 numbers-c-plus = C+
 numbers-c-minus = C−
 numbers-fixed = Punto fisso { $name } ({ $x }; { $y }; { $z }): autovalori { $values }; { $stability }.
