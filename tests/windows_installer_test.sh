@@ -3,9 +3,11 @@
 # copy of one booted here), silent as deployment tools run it:
 #   all_users     installed for all users; the installed program refuses
 #                 r = 10 and shows its first frame pixel for pixel (the wine
-#                 tests' own checks); the menu's starter keeps a refusal
-#                 readable; shortcut and Apps & features entry; the silent
-#                 uninstall returns only when nothing is left
+#                 tests' own checks); lorenz-numbers.exe beside it prints
+#                 the native NUMBERS' JSON at r = 28, digit for digit; the
+#                 menu's starter keeps a refusal readable; shortcut and Apps
+#                 & features entry; the silent uninstall returns only when
+#                 nothing is left, lorenz-numbers.exe too
 #   current_user  /CurrentUser: the user's own folder, Start menu and HKCU
 #                 entry, nothing in Program Files or HKLM
 #   user_files    a folder of the user's, same-named README.md included, is
@@ -28,10 +30,10 @@
 # Deployment tools' commands run through DEPLOY (tests/support/deploy.c),
 # which hands Windows the line as it stands, or through cmd /c:
 # VERSION and EARLIER_VERSION are the two installers' versions:
-# tests/windows_installer_test.sh SETUP EARLIER_SETUP EXE WINE_TEST DEPLOY VERSION EARLIER_VERSION [CASE...]
+# tests/windows_installer_test.sh SETUP EARLIER_SETUP EXE WINE_TEST DEPLOY VERSION EARLIER_VERSION NUMBERS [CASE...]
 set -euo pipefail
-setup=$1 earlier=$2 exe=$3 wine_test=$4 deploy=$5 version=$6 earlier_version=$7
-shift 7
+setup=$1 earlier=$2 exe=$3 wine_test=$4 deploy=$5 version=$6 earlier_version=$7 numbers=$8
+shift 8
 cases=${*:-all_users current_user user_files running upgrade awkward_folders foreign_folder held_starter unusable_folders one_install}
 TEST=installer
 . "$(dirname "$0")/support/installer.sh"
@@ -61,10 +63,12 @@ stop_lorenz() { echo 10 >&3; exec 3>&-; wait "$lorenz_pid" || true; }
 all_users() {
 	local dir="$c/Program Files/lorenz" link="$c/ProgramData/$PROGRAMS/lorenz.lnk" status=0 out want
 	run_setup "$setup" /S /AllUsers || fail "the silent install gave status $?"
-	for f in lorenz.exe lorenz-start.cmd uninstall.exe README.txt LICENSE.txt install.ini; do
+	for f in lorenz.exe lorenz-numbers.exe lorenz-start.cmd uninstall.exe README.txt LICENSE.txt install.ini; do
 		[ -f "$dir/$f" ] || fail "no $f in Program Files/lorenz"
 	done
 	cmp -s "$exe" "$dir/lorenz.exe" || fail "the installed lorenz.exe is not the build's"
+	out=$(w "$dir/lorenz-numbers.exe" --json 28 | tr -d '\r') || fail "lorenz-numbers.exe --json 28 gave status $?"
+	[ "$out" = "$("$numbers" --json 28)" ] || fail "the installed lorenz-numbers.exe --json 28 differs from $(uname -m)'s: $out"
 
 	out=$(w "$dir/lorenz.exe" 10) || status=$?
 	[ $status -eq 1 ] && [ "$out" = "$LORENZ_REFUSAL" ] || fail "lorenz.exe 10: status $status, said: $out"

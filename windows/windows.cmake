@@ -28,7 +28,7 @@ set_source_files_properties(${PROJECT_BINARY_DIR}/lorenz.rc PROPERTIES OBJECT_DE
 target_sources(lorenz PRIVATE ${PROJECT_BINARY_DIR}/lorenz.rc)
 
 # lorenz-VERSION-win64-setup.exe: a 64-bit installer for the current user or
-# all users, with a Start-menu shortcut (through lorenz-start.cmd, beside this file,
+# all users, lorenz-numbers.exe beside lorenz.exe, with a Start-menu shortcut (through lorenz-start.cmd, beside this file,
 # which keeps the console open after a refused r), an entry in Apps &
 # features and an uninstaller.
 # The zip's folder: the program and lorenz-numbers, a short readme for Windows users and the
@@ -60,7 +60,7 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/installer.nsi.in ${PROJECT_BINARY_DIR}/
 add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/${LORENZ_SETUP}
   COMMAND ${MAKENSIS} -V2 -NOCD ${PROJECT_BINARY_DIR}/installer.nsi
   WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-  DEPENDS lorenz ${PROJECT_BINARY_DIR}/installer.nsi ${LORENZ_INSTALLER_LANGUAGES} ${LORENZ_ICO} ${LORENZ_ZIP_DIR}/${LORENZ_WINDOWS_README} ${LORENZ_ZIP_DIR}/${LORENZ_WINDOWS_LICENSE}
+  DEPENDS lorenz ${LORENZ_ZIP_DIR}/lorenz-numbers.exe ${PROJECT_BINARY_DIR}/installer.nsi ${LORENZ_INSTALLER_LANGUAGES} ${LORENZ_ICO} ${LORENZ_ZIP_DIR}/${LORENZ_WINDOWS_README} ${LORENZ_ZIP_DIR}/${LORENZ_WINDOWS_LICENSE}
     ${CMAKE_CURRENT_LIST_DIR}/lorenz-start.cmd)
 add_custom_target(installer DEPENDS ${PROJECT_BINARY_DIR}/${LORENZ_SETUP})
 # The same installer as an earlier version, LORENZ_EARLIER_VERSION, for

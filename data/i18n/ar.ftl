@@ -351,3 +351,26 @@ said-sweep = يجري المسح من r = { $from } إلى r = { $to }.
 said-swept = توقف المسح عند r = { $r }.
 said-r = رُسم r = { $r }.
 said-play = يجري التشغيل من t = { $t }.
+
+## Numbers
+numbers-heading = الأعداد
+numbers-ready = الأعداد عند r = { $r } جاهزة.
+numbers-lyapunov = أُسس ليابونوف على مدى زمن قدره { $time }: λ1 = { $l1 }، λ2 = { $l2 }، λ3 = { $l3 }.
+numbers-doubling = بدايتان متقاربتان تتباعدان: تتضاعف المسافة بينهما كل { $doubling } وحدة زمنية.
+numbers-no-doubling = لا تنمو أي مسافة بين بدايات متقاربة: λ1 ليس أكبر من الصفر.
+numbers-dimension = بُعد كابلان–يورك: { $dimension }.
+numbers-origin = نقطة الأصل
+numbers-c-plus = C+
+numbers-c-minus = C−
+numbers-fixed = النقطة الثابتة { $name } ({ $x }؛ { $y }؛ { $z }): القيم الذاتية { $values }؛ { $stability }.
+numbers-stable = مستقرة
+numbers-unstable = غير مستقرة
+numbers-running =
+    .aria-label = التقدير الجاري لـ λ1، حين يُحسب
+numbers-running-time = الزمن
+numbers-running-plot = التقدير الجاري لـ λ1 على مدى زمن قدره { $time }: { $first } بعد وحدة زمنية واحدة، و{ $last } في النهاية، بين { $lo } و{ $hi }.
+numbers-diagram =
+    .aria-label = مخطط المدارات، القيم العظمى لـ z مقابل r: اختر قيمة r لرسمها
+numbers-diagram-value = r = { $r }
+numbers-diagram-filling = يجري حساب مخطط المدارات: { $done } من { $count } قيمة لـ r.
+numbers-diagram-said = مخطط المدارات: القيم العظمى لـ z عند { $count } قيمة لـ r من { $rlo } إلى { $rhi }، وz من { $lo } إلى { $hi }. عند r = { $r }، الأقرب إلى r المرسومة الآن، عدد القيم العظمى لـ z هو { $maxima }.

@@ -327,3 +327,26 @@ said-sweep = Der Durchlauf läuft von r = { $from } bis r = { $to }.
 said-swept = Der Durchlauf hat bei r = { $r } angehalten.
 said-r = r = { $r } ist gezeichnet.
 said-play = Die Wiedergabe läuft ab t = { $t }.
+
+## Numbers
+numbers-heading = Zahlen
+numbers-ready = Die Zahlen bei r = { $r } sind berechnet.
+numbers-lyapunov = Lyapunov-Exponenten über eine Zeit von { $time }: λ1 = { $l1 }, λ2 = { $l2 }, λ3 = { $l3 }.
+numbers-doubling = Zwei nahe Starts laufen auseinander: ihr Abstand verdoppelt sich alle { $doubling } Zeiteinheiten.
+numbers-no-doubling = Kein Abstand zwischen nahen Starts wächst: λ1 ist nicht größer als null.
+numbers-dimension = Kaplan-Yorke-Dimension: { $dimension }.
+numbers-origin = Ursprung
+numbers-c-plus = C+
+numbers-c-minus = C−
+numbers-fixed = Fixpunkt { $name } ({ $x }; { $y }; { $z }): Eigenwerte { $values }; { $stability }.
+numbers-stable = stabil
+numbers-unstable = instabil
+numbers-running =
+    .aria-label = Die laufende Schätzung von λ1, sobald sie berechnet ist
+numbers-running-time = Zeit
+numbers-running-plot = Die laufende Schätzung von λ1 über eine Zeit von { $time }: { $first } nach einer Zeiteinheit, { $last } am Ende, zwischen { $lo } und { $hi }.
+numbers-diagram =
+    .aria-label = Das Orbitdiagramm, die Maxima von z über r: ein r wählen, um es zu zeichnen
+numbers-diagram-value = r = { $r }
+numbers-diagram-filling = Das Orbitdiagramm wird berechnet: { $done } von { $count } Werten von r.
+numbers-diagram-said = Das Orbitdiagramm: die Maxima von z für { $count } Werte von r von { $rlo } bis { $rhi }, z von { $lo } bis { $hi }. Bei r = { $r }, am nächsten am jetzt gezeichneten r, hat z { $maxima } Maxima.

@@ -328,3 +328,26 @@ said-sweep = The sweep runs from r = { $from } to r = { $to }.
 said-swept = The sweep stopped at r = { $r }.
 said-r = r = { $r } is drawn.
 said-play = Play runs from t = { $t }.
+
+## Numbers
+numbers-heading = Numbers
+numbers-ready = The numbers at r = { $r } are ready.
+numbers-lyapunov = Lyapunov exponents over a time of { $time }: λ1 = { $l1 }, λ2 = { $l2 }, λ3 = { $l3 }.
+numbers-doubling = Two nearby starts part: their distance doubles every { $doubling } time units.
+numbers-no-doubling = No distance between nearby starts grows: λ1 is not above zero.
+numbers-dimension = Kaplan–Yorke dimension: { $dimension }.
+numbers-origin = origin
+numbers-c-plus = C+
+numbers-c-minus = C−
+numbers-fixed = Fixed point { $name } ({ $x }, { $y }, { $z }): eigenvalues { $values }; { $stability }.
+numbers-stable = stable
+numbers-unstable = unstable
+numbers-running =
+    .aria-label = The running estimate of λ1, once it is computed
+numbers-running-time = time
+numbers-running-plot = The running estimate of λ1 over a time of { $time }: { $first } after one time unit, { $last } at the end, between { $lo } and { $hi }.
+numbers-diagram =
+    .aria-label = The orbit diagram, the maxima of z against r: pick an r to draw it
+numbers-diagram-value = r = { $r }
+numbers-diagram-filling = The orbit diagram is being computed: { $done } of { $count } values of r.
+numbers-diagram-said = The orbit diagram: the maxima of z for { $count } values of r from { $rlo } to { $rhi }, z from { $lo } to { $hi }. At r = { $r }, nearest the r drawn now, z has { $maxima } maxima.

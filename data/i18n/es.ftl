@@ -327,3 +327,26 @@ said-sweep = El barrido va de r = { $from } a r = { $to }.
 said-swept = El barrido se detuvo en r = { $r }.
 said-r = r = { $r } está dibujado.
 said-play = La reproducción va desde t = { $t }.
+
+## Numbers
+numbers-heading = Números
+numbers-ready = Los números para r = { $r } están listos.
+numbers-lyapunov = Exponentes de Lyapunov en un tiempo de { $time }: λ1 = { $l1 }, λ2 = { $l2 }, λ3 = { $l3 }.
+numbers-doubling = Dos comienzos cercanos se separan: su distancia se duplica cada { $doubling } unidades de tiempo.
+numbers-no-doubling = Ninguna distancia entre comienzos cercanos crece: λ1 no es mayor que cero.
+numbers-dimension = Dimensión de Kaplan-Yorke: { $dimension }.
+numbers-origin = origen
+numbers-c-plus = C+
+numbers-c-minus = C−
+numbers-fixed = Punto fijo { $name } ({ $x }; { $y }; { $z }): valores propios { $values }; { $stability }.
+numbers-stable = estable
+numbers-unstable = inestable
+numbers-running =
+    .aria-label = La estimación en curso de λ1, una vez calculada
+numbers-running-time = tiempo
+numbers-running-plot = La estimación en curso de λ1 en un tiempo de { $time }: { $first } tras una unidad de tiempo, { $last } al final, entre { $lo } y { $hi }.
+numbers-diagram =
+    .aria-label = El diagrama de órbitas, los máximos de z frente a r: elija un r para dibujarlo
+numbers-diagram-value = r = { $r }
+numbers-diagram-filling = Se está calculando el diagrama de órbitas: { $done } de { $count } valores de r.
+numbers-diagram-said = El diagrama de órbitas: los máximos de z para { $count } valores de r de { $rlo } a { $rhi }, z de { $lo } a { $hi }. En r = { $r }, el más cercano al r dibujado ahora, z tiene { $maxima } máximos.

@@ -327,3 +327,26 @@ said-sweep = Le balayage va de r = { $from } à r = { $to }.
 said-swept = Le balayage s’est arrêté à r = { $r }.
 said-r = r = { $r } est tracé.
 said-play = La lecture part de t = { $t }.
+
+## Numbers
+numbers-heading = Nombres
+numbers-ready = Les nombres pour r = { $r } sont prêts.
+numbers-lyapunov = Exposants de Lyapunov sur une durée de { $time } : λ1 = { $l1 }, λ2 = { $l2 }, λ3 = { $l3 }.
+numbers-doubling = Deux départs voisins s’écartent : leur distance double toutes les { $doubling } unités de temps.
+numbers-no-doubling = Aucune distance entre départs voisins ne grandit : λ1 n’est pas positif.
+numbers-dimension = Dimension de Kaplan-Yorke : { $dimension }.
+numbers-origin = origine
+numbers-c-plus = C+
+numbers-c-minus = C−
+numbers-fixed = Point fixe { $name } ({ $x } ; { $y } ; { $z }) : valeurs propres { $values } ; { $stability }.
+numbers-stable = stable
+numbers-unstable = instable
+numbers-running =
+    .aria-label = L’estimation courante de λ1, une fois calculée
+numbers-running-time = temps
+numbers-running-plot = L’estimation courante de λ1 sur une durée de { $time } : { $first } après une unité de temps, { $last } à la fin, entre { $lo } et { $hi }.
+numbers-diagram =
+    .aria-label = Le diagramme des orbites, les maxima de z en fonction de r : choisissez un r pour le dessiner
+numbers-diagram-value = r = { $r }
+numbers-diagram-filling = Le diagramme des orbites est en cours de calcul : { $done } valeurs de r sur { $count }.
+numbers-diagram-said = Le diagramme des orbites : les maxima de z pour { $count } valeurs de r de { $rlo } à { $rhi }, z de { $lo } à { $hi }. Pour r = { $r }, le plus proche du r dessiné, z a { $maxima } maxima.

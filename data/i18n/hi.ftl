@@ -317,3 +317,26 @@ said-sweep = स्वीप r = { $from } से r = { $to } तक चल र�
 said-swept = स्वीप r = { $r } पर रुक गया।
 said-r = r = { $r } बन गया है।
 said-play = चलाना t = { $t } से शुरू है।
+
+## Numbers
+numbers-heading = संख्याएँ
+numbers-ready = r = { $r } पर संख्याएँ तैयार हैं।
+numbers-lyapunov = { $time } के समय पर लियापुनोव घातांक: λ1 = { $l1 }, λ2 = { $l2 }, λ3 = { $l3 }।
+numbers-doubling = दो पास-पास की शुरुआतें अलग होती हैं: उनकी दूरी हर { $doubling } समय इकाइयों में दोगुनी हो जाती है।
+numbers-no-doubling = पास-पास की शुरुआतों के बीच कोई दूरी नहीं बढ़ती: λ1 शून्य से बड़ा नहीं है।
+numbers-dimension = कैप्लन–यॉर्क आयाम: { $dimension }।
+numbers-origin = मूल बिंदु
+numbers-c-plus = C+
+numbers-c-minus = C−
+numbers-fixed = स्थिर बिंदु { $name } ({ $x }, { $y }, { $z }): आइगेनमान { $values }; { $stability }।
+numbers-stable = स्थायी
+numbers-unstable = अस्थायी
+numbers-running =
+    .aria-label = λ1 का चलता अनुमान, गणना होते ही
+numbers-running-time = समय
+numbers-running-plot = { $time } के समय पर λ1 का चलता अनुमान: एक समय इकाई के बाद { $first }, अंत में { $last }, { $lo } और { $hi } के बीच।
+numbers-diagram =
+    .aria-label = कक्षा आरेख, r के सापेक्ष z के उच्चिष्ठ: खींचने के लिए कोई r चुनें
+numbers-diagram-value = r = { $r }
+numbers-diagram-filling = कक्षा आरेख की गणना हो रही है: r के { $count } मानों में से { $done }।
+numbers-diagram-said = कक्षा आरेख: { $rlo } से { $rhi } तक r के { $count } मानों के लिए z के उच्चिष्ठ, z { $lo } से { $hi } तक। अभी खींचे गए r के सबसे पास r = { $r } पर z के { $maxima } उच्चिष्ठ हैं।

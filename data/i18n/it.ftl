@@ -327,3 +327,26 @@ said-sweep = La scansione va da r = { $from } a r = { $to }.
 said-swept = La scansione si è fermata a r = { $r }.
 said-r = r = { $r } è disegnato.
 said-play = La riproduzione parte da t = { $t }.
+
+## Numbers
+numbers-heading = Numeri
+numbers-ready = I numeri per r = { $r } sono pronti.
+numbers-lyapunov = Esponenti di Lyapunov su un tempo di { $time }: λ1 = { $l1 }, λ2 = { $l2 }, λ3 = { $l3 }.
+numbers-doubling = Due partenze vicine si separano: la loro distanza raddoppia ogni { $doubling } unità di tempo.
+numbers-no-doubling = Nessuna distanza tra partenze vicine cresce: λ1 non è maggiore di zero.
+numbers-dimension = Dimensione di Kaplan-Yorke: { $dimension }.
+numbers-origin = origine
+numbers-c-plus = C+
+numbers-c-minus = C−
+numbers-fixed = Punto fisso { $name } ({ $x }; { $y }; { $z }): autovalori { $values }; { $stability }.
+numbers-stable = stabile
+numbers-unstable = instabile
+numbers-running =
+    .aria-label = La stima in corso di λ1, una volta calcolata
+numbers-running-time = tempo
+numbers-running-plot = La stima in corso di λ1 su un tempo di { $time }: { $first } dopo un’unità di tempo, { $last } alla fine, tra { $lo } e { $hi }.
+numbers-diagram =
+    .aria-label = Il diagramma delle orbite, i massimi di z rispetto a r: scegli un r per disegnarlo
+numbers-diagram-value = r = { $r }
+numbers-diagram-filling = Il diagramma delle orbite è in calcolo: { $done } di { $count } valori di r.
+numbers-diagram-said = Il diagramma delle orbite: i massimi di z per { $count } valori di r da { $rlo } a { $rhi }, z da { $lo } a { $hi }. A r = { $r }, il più vicino all’r disegnato ora, z ha { $maxima } massimi.

@@ -301,3 +301,26 @@ said-sweep = スイープ中: r = { $from } から r = { $to } まで。
 said-swept = スイープは r = { $r } で止まりました。
 said-r = r = { $r } を描きました。
 said-play = t = { $t } から再生中。
+
+## Numbers
+numbers-heading = 数値
+numbers-ready = r = { $r } での数値が出ました。
+numbers-lyapunov = 時間 { $time } にわたるリアプノフ指数: λ1 = { $l1 }、λ2 = { $l2 }、λ3 = { $l3 }。
+numbers-doubling = 近い二つの始点は離れていきます: その距離は { $doubling } 時間単位ごとに倍になります。
+numbers-no-doubling = 近い始点どうしの距離はどれも広がりません: λ1 はゼロより大きくありません。
+numbers-dimension = カプラン・ヨーク次元: { $dimension }。
+numbers-origin = 原点
+numbers-c-plus = C+
+numbers-c-minus = C−
+numbers-fixed = 固定点 { $name } ({ $x }, { $y }, { $z }): 固有値 { $values }; { $stability }。
+numbers-stable = 安定
+numbers-unstable = 不安定
+numbers-running =
+    .aria-label = λ1 の途中の推定値（計算が済みしだい）
+numbers-running-time = 時間
+numbers-running-plot = 時間 { $time } にわたる λ1 の途中の推定値: 1 時間単位後に { $first }、最後に { $last }、{ $lo } から { $hi } の間。
+numbers-diagram =
+    .aria-label = 軌道図、r に対する z の極大値: r を選ぶとそれを描きます
+numbers-diagram-value = r = { $r }
+numbers-diagram-filling = 軌道図を計算中です: r の { $count } 個の値のうち { $done } 個。
+numbers-diagram-said = 軌道図: { $rlo } から { $rhi } までの r の { $count } 個の値での z の極大値、z は { $lo } から { $hi }。いま描いている r に最も近い r = { $r } では、z の極大値は { $maxima } 個です。

@@ -339,3 +339,26 @@ said-sweep = Przemiatanie biegnie od r = { $from } do r = { $to }.
 said-swept = Przemiatanie zatrzymało się przy r = { $r }.
 said-r = Narysowano r = { $r }.
 said-play = Odtwarzanie od t = { $t }.
+
+## Numbers
+numbers-heading = Liczby
+numbers-ready = Liczby dla r = { $r } są gotowe.
+numbers-lyapunov = Wykładniki Lapunowa w czasie { $time }: λ1 = { $l1 }, λ2 = { $l2 }, λ3 = { $l3 }.
+numbers-doubling = Dwa bliskie starty się rozchodzą: odległość między nimi podwaja się co { $doubling } jednostki czasu.
+numbers-no-doubling = Żadna odległość między bliskimi startami nie rośnie: λ1 nie jest większe od zera.
+numbers-dimension = Wymiar Kaplana–Yorke’a: { $dimension }.
+numbers-origin = początek układu
+numbers-c-plus = C+
+numbers-c-minus = C−
+numbers-fixed = Punkt stały { $name } ({ $x }; { $y }; { $z }): wartości własne { $values }; { $stability }.
+numbers-stable = stabilny
+numbers-unstable = niestabilny
+numbers-running =
+    .aria-label = Bieżące oszacowanie λ1, gdy zostanie obliczone
+numbers-running-time = czas
+numbers-running-plot = Bieżące oszacowanie λ1 w czasie { $time }: { $first } po jednej jednostce czasu, { $last } na końcu, między { $lo } a { $hi }.
+numbers-diagram =
+    .aria-label = Diagram orbit, maksima z względem r: wybierz r, aby je narysować
+numbers-diagram-value = r = { $r }
+numbers-diagram-filling = Diagram orbit jest obliczany: { $done } z { $count } wartości r.
+numbers-diagram-said = Diagram orbit: maksima z dla { $count } wartości r od { $rlo } do { $rhi }, z od { $lo } do { $hi }. Przy r = { $r }, najbliższym r rysowanemu teraz, liczba maksimów z: { $maxima }.

@@ -326,3 +326,26 @@ said-sweep = A varredura vai de r = { $from } a r = { $to }.
 said-swept = A varredura parou em r = { $r }.
 said-r = r = { $r } está desenhado.
 said-play = A reprodução vai a partir de t = { $t }.
+
+## Numbers
+numbers-heading = Números
+numbers-ready = Os números em r = { $r } estão prontos.
+numbers-lyapunov = Expoentes de Lyapunov ao longo de um tempo de { $time }: λ1 = { $l1 }, λ2 = { $l2 }, λ3 = { $l3 }.
+numbers-doubling = Dois inícios próximos se afastam: a distância entre eles dobra a cada { $doubling } unidades de tempo.
+numbers-no-doubling = Nenhuma distância entre inícios próximos cresce: λ1 não é maior que zero.
+numbers-dimension = Dimensão de Kaplan-Yorke: { $dimension }.
+numbers-origin = origem
+numbers-c-plus = C+
+numbers-c-minus = C−
+numbers-fixed = Ponto fixo { $name } ({ $x }; { $y }; { $z }): autovalores { $values }; { $stability }.
+numbers-stable = estável
+numbers-unstable = instável
+numbers-running =
+    .aria-label = A estimativa corrente de λ1, assim que for calculada
+numbers-running-time = tempo
+numbers-running-plot = A estimativa corrente de λ1 ao longo de um tempo de { $time }: { $first } após uma unidade de tempo, { $last } no fim, entre { $lo } e { $hi }.
+numbers-diagram =
+    .aria-label = O diagrama de órbitas, os máximos de z em função de r: escolha um r para desenhá-lo
+numbers-diagram-value = r = { $r }
+numbers-diagram-filling = O diagrama de órbitas está sendo calculado: { $done } de { $count } valores de r.
+numbers-diagram-said = O diagrama de órbitas: os máximos de z para { $count } valores de r de { $rlo } a { $rhi }, z de { $lo } a { $hi }. Em r = { $r }, o mais próximo do r desenhado agora, z tem { $maxima } máximos.

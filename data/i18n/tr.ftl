@@ -317,3 +317,26 @@ said-sweep = Tarama r = { $from } değerinden r = { $to } değerine gidiyor.
 said-swept = Tarama r = { $r } değerinde durdu.
 said-r = r = { $r } çizildi.
 said-play = Oynatma t = { $t } anından başlıyor.
+
+## Numbers
+numbers-heading = Sayılar
+numbers-ready = r = { $r } için sayılar hazır.
+numbers-lyapunov = { $time } süre boyunca Lyapunov üstelleri: λ1 = { $l1 }, λ2 = { $l2 }, λ3 = { $l3 }.
+numbers-doubling = Yakın iki başlangıç birbirinden ayrılır: aralarındaki uzaklık her { $doubling } zaman biriminde iki katına çıkar.
+numbers-no-doubling = Yakın başlangıçlar arasındaki hiçbir uzaklık büyümez: λ1 sıfırdan büyük değil.
+numbers-dimension = Kaplan-Yorke boyutu: { $dimension }.
+numbers-origin = başlangıç noktası
+numbers-c-plus = C+
+numbers-c-minus = C−
+numbers-fixed = Sabit nokta { $name } ({ $x }; { $y }; { $z }): özdeğerler { $values }; { $stability }.
+numbers-stable = kararlı
+numbers-unstable = kararsız
+numbers-running =
+    .aria-label = λ1'in süren tahmini, hesaplandığında
+numbers-running-time = zaman
+numbers-running-plot = { $time } süre boyunca λ1'in süren tahmini: bir zaman biriminden sonra { $first }, sonunda { $last }, { $lo } ile { $hi } arasında.
+numbers-diagram =
+    .aria-label = Yörünge diyagramı, r'ye karşı z'nin maksimumları: çizmek için bir r seçin
+numbers-diagram-value = r = { $r }
+numbers-diagram-filling = Yörünge diyagramı hesaplanıyor: { $count } r değerinden { $done } tanesi.
+numbers-diagram-said = Yörünge diyagramı: { $rlo } ile { $rhi } arasındaki { $count } r değeri için z'nin maksimumları, z { $lo } ile { $hi } arasında. Şimdi çizilen r'ye en yakın r = { $r } değerinde z'nin { $maxima } maksimumu var.

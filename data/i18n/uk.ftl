@@ -350,3 +350,26 @@ said-sweep = Розгортка йде від r = { $from } до r = { $to }.
 said-swept = Розгортка зупинилася на r = { $r }.
 said-r = Намальовано r = { $r }.
 said-play = Відтворення йде від t = { $t }.
+
+## Numbers
+numbers-heading = Числа
+numbers-ready = Числа при r = { $r } готові.
+numbers-lyapunov = Показники Ляпунова за час { $time }: λ1 = { $l1 }, λ2 = { $l2 }, λ3 = { $l3 }.
+numbers-doubling = Два близькі старти розходяться: відстань між ними подвоюється кожні { $doubling } одиниці часу.
+numbers-no-doubling = Жодна відстань між близькими стартами не зростає: λ1 не більше за нуль.
+numbers-dimension = Розмірність Каплана–Йорке: { $dimension }.
+numbers-origin = початок координат
+numbers-c-plus = C+
+numbers-c-minus = C−
+numbers-fixed = Нерухома точка { $name } ({ $x }; { $y }; { $z }): власні значення { $values }; { $stability }.
+numbers-stable = стійка
+numbers-unstable = нестійка
+numbers-running =
+    .aria-label = Поточна оцінка λ1, щойно її обчислено
+numbers-running-time = час
+numbers-running-plot = Поточна оцінка λ1 за час { $time }: { $first } після однієї одиниці часу, { $last } наприкінці, між { $lo } і { $hi }.
+numbers-diagram =
+    .aria-label = Діаграма орбіт, максимуми z залежно від r: виберіть r, щоб намалювати його
+numbers-diagram-value = r = { $r }
+numbers-diagram-filling = Діаграма орбіт обчислюється: { $done } з { $count } значень r.
+numbers-diagram-said = Діаграма орбіт: максимуми z для { $count } значень r від { $rlo } до { $rhi }, z від { $lo } до { $hi }. При r = { $r }, найближчому до намальованого зараз r, кількість максимумів z: { $maxima }.

@@ -317,3 +317,26 @@ said-sweep = 扫描进行中：从 r = { $from } 到 r = { $to }。
 said-swept = 扫描停在 r = { $r }。
 said-r = 已画出 r = { $r }。
 said-play = 从 t = { $t } 开始播放。
+
+## Numbers
+numbers-heading = 数值
+numbers-ready = r = { $r } 处的数值已算好。
+numbers-lyapunov = 在 { $time } 的时间上的李雅普诺夫指数：λ1 = { $l1 }，λ2 = { $l2 }，λ3 = { $l3 }。
+numbers-doubling = 两个相近的起点会分开：它们的距离每 { $doubling } 个时间单位翻一倍。
+numbers-no-doubling = 相近起点之间的距离都不增长：λ1 不大于零。
+numbers-dimension = 卡普兰–约克维数：{ $dimension }。
+numbers-origin = 原点
+numbers-c-plus = C+
+numbers-c-minus = C−
+numbers-fixed = 不动点 { $name }（{ $x }, { $y }, { $z }）：特征值 { $values }；{ $stability }。
+numbers-stable = 稳定
+numbers-unstable = 不稳定
+numbers-running =
+    .aria-label = λ1 的逐步估计，算好后显示
+numbers-running-time = 时间
+numbers-running-plot = 在 { $time } 的时间上 λ1 的逐步估计：一个时间单位后为 { $first }，最后为 { $last }，介于 { $lo } 和 { $hi } 之间。
+numbers-diagram =
+    .aria-label = 轨道图，z 的极大值随 r 的变化：选一个 r 即可绘制它
+numbers-diagram-value = r = { $r }
+numbers-diagram-filling = 正在计算轨道图：r 的 { $count } 个值中已算 { $done } 个。
+numbers-diagram-said = 轨道图：r 从 { $rlo } 到 { $rhi } 的 { $count } 个值上 z 的极大值，z 从 { $lo } 到 { $hi }。在最接近当前所绘 r 的 r = { $r } 处，z 有 { $maxima } 个极大值。

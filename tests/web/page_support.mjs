@@ -61,8 +61,9 @@ export async function started(r, base = server.origin + '/index.html', viewport 
 }
 
 // The addresses the page asked for besides its own files (the WebAssembly
-// inside the page is a data: address).
-export const foreign = (page, own) => page.requests.filter((u) => !u.startsWith(own) && !u.startsWith('data:'))
+// inside the page is a data: address, the numbers' worker a blob: of its
+// own).
+export const foreign = (page, own) => page.requests.filter((u) => !u.startsWith(own) && !/^(data|blob):/.test(u))
   .map((u) => u.slice(0, 100));
 
 // Every test ends here: no page error, no failed request, no dialog.

@@ -122,11 +122,12 @@ const scriptHashes = [headJs, js, restJs].map((text) => hashSource(`\n${text}`))
 
 // What the page uses and nothing more: its inline parts, its own scripts
 // (a language's catalogue), WebAssembly, its own icons, manifest and
-// worker, and itself in a frame (a comparison).
+// worker, the numbers' worker from a Blob (numbers.js), and itself in a
+// frame (a comparison).
 // Requests to its own site are allowed too: the page makes none, but the
 // tools that check a site make theirs in the page (Lighthouse's robots.txt).
-put('@CONTENT_SECURITY_POLICY@', `default-src 'none'; script-src 'self' ${scriptHashes} 'wasm-unsafe-eval'; style-src ${styleHash}; img-src 'self'; manifest-src 'self'; worker-src 'self'; frame-src 'self'; connect-src 'self'; base-uri 'none'; form-action 'none'`);
+put('@CONTENT_SECURITY_POLICY@', `default-src 'none'; script-src 'self' ${scriptHashes} 'wasm-unsafe-eval'; style-src ${styleHash}; img-src 'self'; manifest-src 'self'; worker-src 'self' blob:; frame-src 'self'; connect-src 'self'; base-uri 'none'; form-action 'none'`);
 writeFileSync(arg.out, page);
 
 // A strict host's header, with what the page needs added to it.
-writeFileSync(arg.header, `Content-Security-Policy: default-src 'self'; script-src 'self' ${scriptHashes} 'wasm-unsafe-eval'; style-src 'self' ${styleHash}\n`);
+writeFileSync(arg.header, `Content-Security-Policy: default-src 'self'; script-src 'self' ${scriptHashes} 'wasm-unsafe-eval'; style-src 'self' ${styleHash}; worker-src 'self' blob:\n`);

@@ -21,6 +21,7 @@ import * as keys from './keys.js';
 import * as lesson from './lesson.js';
 import * as limits from './limits.js';
 import * as listen from './listen.js';
+import * as numbers from './numbers.js';
 import { TWIN } from './place.js';
 import * as play from './play.js';
 import * as plots from './plots.js';
@@ -63,6 +64,8 @@ function rest(asked) {
   record.start();
   listen.start();
   plots.start();
+  if (!TWIN)
+    numbers.start();
   limits.start();
   r.start();
   ending.start();
