@@ -120,6 +120,8 @@ test('the live regions speak at a sweep\'s start and stop, a play\'s, and an r d
   const p = await page('?r=28');
   await idle(p);
   await p.waitForFunction(() => document.getElementById('described').textContent !== '');
+  // The Numbers panel says once that its numbers are ready; heard before.
+  await p.waitForFunction(() => document.getElementById('numbers-said').textContent !== '');
   await p.evaluate(LISTEN);
   await p.$eval('#sweep-from', (e) => { e.value = '28'; });
   await p.$eval('#sweep-to', (e) => { e.value = '30,5'; });
