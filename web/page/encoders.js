@@ -39,6 +39,21 @@ const KR = 0.2126, KB = 0.0722, KG = 1 - KR - KB;
 const CB = 0.5 / (1 - KB), CR = 0.5 / (1 - KR), MID = 128;
 const COLOURS = { matrix: 'bt709', primaries: 'bt709', transfer: 'iec61966-2-1', fullRange: true };
 const US_PER_S = 1e6;
+// A VP9 key frame of profile 0: its first byte's frame marker and profile,
+// the sync code after it, and the bit of the byte after the code that says
+// full range (after the colour space's 3 bits).
+const VP9_KEY = { byte: 0x80, mask: 0xf0, sync: [0x49, 0x83, 0x42], range: 4, full: 0x10 };
+
+// The file says the colours of the frames as they were made here, which
+// the encoder keeps: Firefox's says limited range of them (which a player
+// would stretch, 40 dB off), in its report and in each VP9 key frame.
+function trueColours(packet, meta) {
+  if (meta?.decoderConfig)
+    meta.decoderConfig.colorSpace = COLOURS;
+  const d = packet.data;
+  if (packet.type === 'key' && (d[0] & VP9_KEY.mask) === VP9_KEY.byte && VP9_KEY.sync.every((b, i) => d[1 + i] === b))
+    d[VP9_KEY.range] |= VP9_KEY.full;
+}
 
 // RGBA pixels (width x height, both even) as the encoder takes them,
 // converted here, the same in every browser: I420 in full range, the
@@ -69,7 +84,7 @@ function i420(rgba, width, height) {
 export async function video(kind, width, height, fps, tags) {
   const output = new Output({ format: kind.format(), target: new BufferTarget() });
   const quality = new Quality({ quantizer: kind.quantizer, bitrate: BITS_PER_PIXEL * width * height });
-  const source = new VideoSampleSource({ codec: kind.codec, quality, latencyMode: 'quality' });
+  const source = new VideoSampleSource({ codec: kind.codec, quality, latencyMode: 'quality', onEncodedPacket: trueColours });
   output.addVideoTrack(source, { frameRate: fps });
   output.setMetadataTags(tags);
   await output.start();

@@ -42,19 +42,20 @@ function probe(file) {
   const v = out.streams.find((s) => s.codec_type === 'video');
   const tags = Object.fromEntries(Object.entries({ ...out.format.tags, ...v.tags }).map(([k, t]) => [k.toLowerCase(), t]));
   return { frames: Number(v.nb_read_frames), rate: v.r_frame_rate, width: v.width, height: v.height,
-    codec: v.codec_name, space: v.color_space, duration: Number(out.format.duration), tags };
+    codec: v.codec_name, space: v.color_space, range: v.color_range, duration: Number(out.format.duration), tags };
 }
 
 // Every frame of a file decoded, width x height each: as RGB, or a
-// video's brightness alone (full range).
+// video's brightness alone, its samples as they are.
 function decoded(file, width, height, luma = false) {
-  const raw = execFileSync('ffmpeg', ['-v', 'error', '-i', file, '-f', 'rawvideo', '-pix_fmt', luma ? 'gray' : 'rgb24', '-'], { maxBuffer: 1 << 30 });
+  const raw = execFileSync('ffmpeg', ['-v', 'error', '-i', file,
+    ...(luma ? ['-vf', 'extractplanes=y'] : []), '-f', 'rawvideo', '-pix_fmt', luma ? 'gray' : 'rgb24', '-'], { maxBuffer: 1 << 30 });
   const size = width * height * (luma ? 1 : 3);
   return Array.from({ length: raw.length / size }, (_, i) => raw.subarray(i * size, (i + 1) * size));
 }
 
 // The PSNR of a video's brightness y against an RGB frame's, as BT.709
-// weighs the colours (as the encoders' frames say).
+// weighs the colours in full range (as the files say).
 function psnr(rgb, y) {
   let sum = 0;
   for (let i = 0; i < y.length; i++)
@@ -159,11 +160,12 @@ for (const [what, controls, r, frames, ends] of VIDEOS) {
     const p = probe(got.file);
     assert.deepEqual([p.frames, p.rate, p.width, p.height], [frames, `${FPS}/1`, W, H], 'frames, rate and size');
     assert.equal(p.codec, got.name.endsWith('.mp4') ? 'h264' : 'vp9');
-    assert.equal(p.space, 'bt709', 'its colours said');
+    assert.deepEqual([p.space, p.range], ['bt709', 'pc'], 'its colours said: BT.709 in full range');
     assert.equal(p.tags.comment ?? p.tags['movie/comment'], got.link, 'the link in its metadata');
     const all = decoded(got.file, W, H, true), [first, last] = ends(k);
-    assert.ok(psnr(first, all[0]) >= MIN_PSNR, `the first frame: ${psnr(first, all[0]).toFixed(1)} dB`);
-    assert.ok(psnr(last, all.at(-1)) >= MIN_PSNR, `the last frame: ${psnr(last, all.at(-1)).toFixed(1)} dB`);
+    const dB = [psnr(first, all[0]), psnr(last, all.at(-1))];
+    assert.ok(dB[0] >= MIN_PSNR, `the first frame: ${dB[0].toFixed(1)} dB`);
+    assert.ok(dB[1] >= MIN_PSNR, `the last frame: ${dB[1].toFixed(1)} dB`);
     await finished(page);
   });
 }
