@@ -57,22 +57,23 @@ function trueColours(packet, meta) {
 
 // RGBA pixels (width x height, both even) as the encoder takes them,
 // converted here, the same in every browser: I420 in full range, the
-// colour differences of each 2 x 2 pixels averaged.
+// colour differences of each 2 x 2 pixels averaged. One pass over each
+// 2 x 2, each pixel's brightness worked out once; the clamped array
+// rounds and keeps the colour differences of pure blue and red in range.
 function i420(rgba, width, height) {
-  const out = new Uint8Array(width * height * 3 / 2), y = (i) => KR * rgba[i] + KG * rgba[i + 1] + KB * rgba[i + 2];
-  for (let p = 0; p < width * height; p++)
-    out[p] = Math.round(y(p * 4));
-  const u = width * height, v = u + u / 4;
-  for (let row = 0; row < height / 2; row++) {
-    for (let col = 0; col < width / 2; col++) {
+  const out = new Uint8ClampedArray(width * height * 3 / 2), u = width * height, v = u + u / 4, half = width / 2;
+  for (let row = 0; row < height; row += 2) {
+    for (let col = 0; col < width; col += 2) {
       let cb = 0, cr = 0;
-      for (const at of [0, 1, width, width + 1]) {
-        const i = ((2 * row) * width + 2 * col + at) * 4, luma = y(i);
-        cb += (rgba[i + 2] - luma) * CB;
-        cr += (rgba[i] - luma) * CR;
+      for (let p = row * width + col, n = 0; n < 4; n++, p += n === 2 ? width - 1 : 1) {
+        const i = p * 4, red = rgba[i], blue = rgba[i + 2], luma = KR * red + KG * rgba[i + 1] + KB * blue;
+        out[p] = luma;
+        cb += blue - luma;
+        cr += red - luma;
       }
-      out[u + row * width / 2 + col] = Math.round(MID + cb / 4);
-      out[v + row * width / 2 + col] = Math.round(MID + cr / 4);
+      const c = (row / 2) * half + col / 2;
+      out[u + c] = MID + cb * CB / 4;
+      out[v + c] = MID + cr * CR / 4;
     }
   }
   return out;

@@ -187,10 +187,9 @@ async function asVideo(subject, kind) {
   const work = document.createElement('canvas');
   const width = canvas.width * subject.pictures, height = canvas.height;
   const file = await (await load()).video(kind, width, height, FPS, tags());
-  const whole = await each(subject, async (images, i) => {
-    beside(images, work);
-    await file.add(work.getContext('2d').getImageData(0, 0, width, height).data, i);
-  });
+  // One picture's pixels as they are, two put side by side first.
+  const whole = await each(subject, (images, i) => file.add(images.length === 1 ? images[0].data
+    : beside(images, work).getContext('2d').getImageData(0, 0, width, height).data, i));
   if (!whole) {
     await file.cancel();
     return null;
