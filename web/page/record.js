@@ -9,11 +9,11 @@
 // worker keeps), from a server, offline and from disk alike.
 import { description } from './description.js';
 import { caption } from './caption.js';
-import { secondPicture, secondR } from './compare.js';
+import { secondPicture, secondShown } from './compare.js';
 import { orbit, running, settled, view } from './host.js';
 import { drawTo } from './pictures.js';
 import { played } from './play.js';
-import { beside, download, fileName } from './save.js';
+import { ALONE, beside, download, fileName } from './save.js';
 import * as store from './store.js';
 import * as sweep from './sweep.js';
 import { say } from './words.js';
@@ -73,7 +73,7 @@ const pixels = () => canvas.getContext('2d').getImageData(0, 0, canvas.width, ca
 // sample(last), which gives its first or last frame's, its file's name
 // with an ending, and end(), which leaves the page as it was.
 function playing(fps) {
-  const o = orbit(), from = Math.max(0, played()), v = view(), r2 = secondR();
+  const o = orbit(), from = Math.max(0, played()), v = view(), second = secondShown();
   const frames = playFrames(fps, from, o.x.length, o.h, Number($('play-speed').value));
   const show = async (i) => {
     drawTo(frames[i]);
@@ -82,11 +82,11 @@ function playing(fps) {
     return other ? [first, other.image] : [first];
   };
   return {
-    pictures: r2 === null ? 1 : 2,
+    pictures: second.r2 === null ? 1 : 2,
     count: frames.length,
     show,
     sample: (last) => show(last ? frames.length - 1 : 0),
-    name: (ext) => fileName(v, r2, ext),
+    name: (ext) => fileName(v, ext, second),
     end: () => drawTo(played()),
   };
 }
@@ -121,7 +121,7 @@ function sweeping() {
       return [pixels()];
     },
     sample: (last) => alone(last ? ends.to : ends.from),
-    name: (ext) => fileName({ ...v, r: ends.from / 100 }, ends.to / 100, ext),
+    name: (ext) => fileName({ ...v, r: ends.from / 100 }, ext, { ...ALONE, r2: ends.to / 100 }),
     end: () => store.get().sweep && store.act('stop'),
   };
 }
@@ -157,9 +157,12 @@ function mark(on) {
   $('record-done').hidden = !on;
 }
 
-// The words and link that a recording carries.
-function tags() {
-  return { title: say('saved-title', { caption: caption(view()) }), description: description(), comment: store.url().href };
+// The words and link that a recording of pictures carries, as the PNG
+// does: with two, what each shows.
+async function tags(pictures) {
+  const other = pictures === 2 ? await secondPicture() : null, words = description();
+  return { title: say('saved-title', { caption: caption(view()) }), description: other ? `${words} ${other.words}` : words,
+    comment: store.url().href };
 }
 
 // Each frame drawn and handed to add(pixels, i) in turn, the page given a
@@ -186,7 +189,7 @@ async function each(subject, add) {
 async function asVideo(subject, kind) {
   const work = document.createElement('canvas');
   const width = canvas.width * subject.pictures, height = canvas.height;
-  const file = await (await load()).video(kind, width, height, FPS, tags());
+  const file = await (await load()).video(kind, width, height, FPS, await tags(subject.pictures));
   // One picture's pixels as they are, two put side by side first.
   const whole = await each(subject, (images, i) => file.add(images.length === 1 ? images[0].data
     : beside(images, work).getContext('2d').getImageData(0, 0, width, height).data, i));

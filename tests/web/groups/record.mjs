@@ -1,4 +1,4 @@
-// Record: Play and a Sweep as a video and as a GIF, decoded by Debian's
+// Record: Play, a Sweep and Two starts as a video and as a GIF, decoded by Debian's
 // ffprobe and ffmpeg: the frames' count and rate, the first and last
 // frames against the program's own frames (within what the codec loses),
 // the file's name and the link in its metadata; a cancel leaves no file;
@@ -11,8 +11,8 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
 import { pathToFileURL } from 'node:url';
-import { SEED, expected, idle } from '../support.mjs';
-import { DIR, PH0, TH0, TOOL, downloads, finished, shows, started } from '../page_support.mjs';
+import { SEED, draws, expected, idle, open } from '../support.mjs';
+import { DIR, PH0, TH0, TOOL, browser, downloads, finished, server, shows, started } from '../page_support.mjs';
 
 const W = 800, H = 600;
 const FPS = 30, GIF_FPS = 15, SHRINK = 2;
@@ -169,6 +169,44 @@ for (const [what, controls, r, frames, ends] of VIDEOS) {
     await finished(page);
   });
 }
+
+// The left or right W x H of a picture twice as wide, with c bytes a pixel.
+const half = (bytes, which, c) => Buffer.concat(Array.from({ length: H },
+  (_, y) => bytes.subarray((y * 2 * W + which * W) * c, (y * 2 * W + (which + 1) * W) * c)));
+
+test('Two starts recorded: both pictures side by side, 1600 x 600 as a video and 800 x 300 as a GIF, named by both starts', async () => {
+  const page = await open(browser, `${server.origin}/index.html?r=28&starts=2`);
+  const gen = draws(SEED), k = gen.next().value, k2 = gen.next().value;
+  await shows(page, 28, k, TH0, PH0, 'the first start');
+  const twin = await page.waitForFrame((f) => f.url().includes('twin=1'));
+  await twin.waitForFunction(() => window.lorenzPage && window.lorenzPage.frames > 0 && window.lorenzPage.idle);
+  await choose(page, { of: 'play', as: 'video', from: LAST - SPAN });
+  const [{ name: png }] = await downloads(page, '#save', 1);
+  const name = `lorenz-r28-az${PH0}-el${TH0}-t${SEED}-n0-n1`;
+  assert.equal(png, `${name}.png`, 'the picture named by both starts');
+  const got = await recorded(page), p = probe(got.file);
+  assert.equal(got.name, `${name}.webm`, 'named as the PNG is');
+  assert.deepEqual([p.frames, p.rate, p.width, p.height], [2 * FPS + 1, `${FPS}/1`, 2 * W, H], 'frames, rate and size');
+  assert.equal(p.tags['movie/title'], `lorenz: ${await page.$eval('#caption-text', (e) => e.textContent)}`);
+  assert.match(p.tags['movie/description'], /^r = 28, seen from azimuth 30° [^]*\. r = 28, seen from azimuth 30° [^]*\.$/, 'what each shows');
+  assert.equal(p.tags['movie/comment'], got.link, 'the link');
+  const all = decoded(got.file, 2 * W, H, true);
+  const ends = [[all[0], [want(28, k, LAST - SPAN), want(28, k2, LAST - SPAN)]], [all.at(-1), [want(28, k), want(28, k2)]]];
+  for (const [[frame, pictures], when] of ends.map((e, i) => [e, i ? 'last' : 'first'])) {
+    pictures.forEach((rgb, side) => {
+      const dB = psnr(rgb, half(frame, side, 1));
+      assert.ok(dB >= MIN_PSNR, `the ${when} frame's ${side ? 'next' : 'first'} start: ${dB.toFixed(1)} dB`);
+    });
+  }
+  await choose(page, { of: 'play', as: 'gif', from: LAST - SPAN });
+  const gif = await recorded(page), q = probe(gif.file);
+  assert.equal(gif.name, `${name}.gif`);
+  assert.deepEqual([q.frames, q.width, q.height], [2 * GIF_FPS + 1, W, H / SHRINK], 'frames and size');
+  const { palette } = gifParts(gif.bytes), last = decoded(gif.file, W, H / SHRINK).at(-1);
+  const { nearest, off } = gifErrors(palette, shrunk(besideRgb([want(28, k), want(28, k2)]), 2 * W), last);
+  assert.ok(nearest <= LARGEST_GIF_ERROR && off <= nearest + GIF_ROUNDING, `the palette's largest error ${nearest.toFixed(1)}, a pixel ${off.toFixed(1)} off`);
+  await finished(page);
+});
 
 test('Play recorded as a GIF: 400 x 300 at 15 frames a second, one palette from the frames', async () => {
   const { page, k } = await started(28);
