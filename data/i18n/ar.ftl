@@ -344,3 +344,7 @@ installer-moving = نقل { $name } من { $folder } إلى { $to }
 installer-un-not-installed = { $folder } ليس مجلدًا مثبتًا فيه { $name }: لم يُزَل شيء.
 installer-un-in-place = لا يستطيع برنامج الإزالة إزالة ملفه من { $folder } وهو يعمل من هناك (_?=): شغّل بدلًا من ذلك QuietUninstallString لإدخال { $name } في التطبيقات والميزات. لم يُزَل شيء.
 installer-un-no-marker = { $folder } ليس مجلدًا مثبتًا فيه { $name } (لا يحوي أي { $marker } يسمّيه): لم يُزَل شيء.
+
+## Record where the browser makes no video
+record-video-none = كفيديو (لا يستطيع هذا المتصفح إنشاءه)
+record-no-video-here = لا يستطيع هذا المتصفح إنشاء فيديو، لذا يصنع التسجيل صورة GIF.

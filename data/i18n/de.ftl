@@ -320,3 +320,7 @@ installer-moving = { $name } wird von { $folder } nach { $to } verschoben
 installer-un-not-installed = { $folder } ist kein Ordner, in dem { $name } installiert ist: Es wurde nichts entfernt.
 installer-un-in-place = Das Deinstallationsprogramm kann seine eigene Datei nicht aus { $folder } entfernen, während es von dort läuft (_?=): Führen Sie stattdessen den QuietUninstallString des Eintrags von { $name } unter „Apps & Features“ aus. Es wurde nichts entfernt.
 installer-un-no-marker = { $folder } ist kein Ordner, in dem { $name } installiert ist (er enthält keine { $marker }, die ihn nennt): Es wurde nichts entfernt.
+
+## Record where the browser makes no video
+record-video-none = als Video (dieser Browser kann keins erstellen)
+record-no-video-here = Dieser Browser kann kein Video erstellen, daher macht Aufnehmen ein GIF.

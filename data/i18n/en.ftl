@@ -319,3 +319,7 @@ installer-moving = Moving { $name } from { $folder } to { $to }
 installer-un-not-installed = { $folder } is not a folder where { $name } is installed: nothing was removed.
 installer-un-in-place = The uninstaller cannot remove its own file from { $folder } while it runs from there (_?=): run the QuietUninstallString of { $name }'s entry in Apps & features instead. Nothing was removed.
 installer-un-no-marker = { $folder } is not a folder where { $name } is installed (it holds no { $marker } naming it): nothing was removed.
+
+## Record where the browser makes no video
+record-video-none = as a video (this browser cannot make one)
+record-no-video-here = This browser cannot make a video, so Record makes a GIF.

@@ -320,3 +320,7 @@ installer-moving = Moviendo { $name } de { $folder } a { $to }
 installer-un-not-installed = { $folder } no es una carpeta donde esté instalado { $name }: no se quitó nada.
 installer-un-in-place = El desinstalador no puede quitar su propio archivo de { $folder } mientras se ejecuta desde allí (_?=): ejecute en su lugar la QuietUninstallString de la entrada de { $name } en Aplicaciones y características. No se quitó nada.
 installer-un-no-marker = { $folder } no es una carpeta donde esté instalado { $name } (no contiene ningún { $marker } que la nombre): no se quitó nada.
+
+## Record where the browser makes no video
+record-video-none = como vídeo (este navegador no puede crearlo)
+record-no-video-here = Este navegador no puede crear un vídeo, así que Grabar hace un GIF.

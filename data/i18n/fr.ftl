@@ -320,3 +320,7 @@ installer-moving = Déplacement de { $name } de { $folder } vers { $to }
 installer-un-not-installed = { $folder } n’est pas un dossier où { $name } est installé : rien n’a été supprimé.
 installer-un-in-place = Le programme de désinstallation ne peut pas supprimer son propre fichier de { $folder } pendant qu’il s’exécute depuis cet endroit (_?=) : exécutez plutôt la QuietUninstallString de l’entrée de { $name } dans Applications et fonctionnalités. Rien n’a été supprimé.
 installer-un-no-marker = { $folder } n’est pas un dossier où { $name } est installé (il ne contient aucun { $marker } qui le nomme) : rien n’a été supprimé.
+
+## Record where the browser makes no video
+record-video-none = en vidéo (ce navigateur ne peut pas en créer)
+record-no-video-here = Ce navigateur ne peut pas créer de vidéo, Enregistrer fait donc un GIF.

@@ -310,3 +310,7 @@ installer-moving = { $name } को { $folder } से { $to } में ले 
 installer-un-not-installed = { $folder } ऐसा फ़ोल्डर नहीं है जहाँ { $name } स्थापित है: कुछ नहीं हटाया गया।
 installer-un-in-place = अनइंस्टॉलर { $folder } से चलते समय (_?=) वहाँ से अपनी ही फ़ाइल नहीं हटा सकता: इसके बजाय ऐप्स और सुविधाएँ में { $name } की प्रविष्टि का QuietUninstallString चलाएँ। कुछ नहीं हटाया गया।
 installer-un-no-marker = { $folder } ऐसा फ़ोल्डर नहीं है जहाँ { $name } स्थापित है (उसमें उसका नाम बताने वाली कोई { $marker } नहीं है): कुछ नहीं हटाया गया।
+
+## Record where the browser makes no video
+record-video-none = वीडियो के रूप में (यह ब्राउज़र इसे नहीं बना सकता)
+record-no-video-here = यह ब्राउज़र वीडियो नहीं बना सकता, इसलिए रिकॉर्ड करें एक GIF बनाता है।

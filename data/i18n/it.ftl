@@ -320,3 +320,7 @@ installer-moving = Spostamento di { $name } da { $folder } a { $to }
 installer-un-not-installed = { $folder } non è una cartella in cui { $name } è installato: non è stato rimosso nulla.
 installer-un-in-place = Il programma di disinstallazione non può rimuovere il proprio file da { $folder } mentre è in esecuzione da lì (_?=): esegui invece la QuietUninstallString della voce di { $name } in App e funzionalità. Non è stato rimosso nulla.
 installer-un-no-marker = { $folder } non è una cartella in cui { $name } è installato (non contiene alcun { $marker } che la nomini): non è stato rimosso nulla.
+
+## Record where the browser makes no video
+record-video-none = come video (questo browser non può crearlo)
+record-no-video-here = Questo browser non può creare un video, quindi Registra crea un GIF.

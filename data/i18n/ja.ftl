@@ -294,3 +294,7 @@ installer-moving = { $name } を { $folder } から { $to } へ移動してい�
 installer-un-not-installed = { $folder } は { $name } がインストールされているフォルダーではありません。何も削除していません。
 installer-un-in-place = アンインストーラーは { $folder } から実行されている間（_?=）、そこから自分自身のファイルを削除できません。代わりに [アプリと機能] にある { $name } のエントリの QuietUninstallString を実行してください。何も削除していません。
 installer-un-no-marker = { $folder } は { $name } がインストールされているフォルダーではありません（それを指す { $marker } がありません）。何も削除していません。
+
+## Record where the browser makes no video
+record-video-none = 動画として (このブラウザーでは作成できません)
+record-no-video-here = このブラウザーは動画を作成できないため、「録画」は GIF を作ります。

@@ -332,3 +332,7 @@ installer-moving = Przenoszenie { $name } z { $folder } do { $to }
 installer-un-not-installed = { $folder } nie jest folderem, w którym zainstalowano { $name }: nic nie usunięto.
 installer-un-in-place = Deinstalator nie może usunąć własnego pliku z { $folder }, gdy jest stamtąd uruchomiony (_?=): zamiast tego uruchom QuietUninstallString wpisu { $name } w Aplikacje i funkcje. Nic nie usunięto.
 installer-un-no-marker = { $folder } nie jest folderem, w którym zainstalowano { $name } (nie zawiera pliku { $marker }, który by go wskazywał): nic nie usunięto.
+
+## Record where the browser makes no video
+record-video-none = jako wideo (ta przeglądarka nie może go utworzyć)
+record-no-video-here = Ta przeglądarka nie może utworzyć wideo, więc Nagraj tworzy GIF.

@@ -310,3 +310,7 @@ installer-moving = { $name }, { $folder } klasöründen { $to } klasörüne taş
 installer-un-not-installed = { $folder }, { $name } uygulamasının kurulu olduğu bir klasör değil: hiçbir şey kaldırılmadı.
 installer-un-in-place = Kaldırıcı, oradan çalışırken (_?=) kendi dosyasını { $folder } klasöründen kaldıramaz: bunun yerine Uygulamalar ve özellikler’deki { $name } girdisinin QuietUninstallString komutunu çalıştırın. Hiçbir şey kaldırılmadı.
 installer-un-no-marker = { $folder }, { $name } uygulamasının kurulu olduğu bir klasör değil (onu adlandıran bir { $marker } içermiyor): hiçbir şey kaldırılmadı.
+
+## Record where the browser makes no video
+record-video-none = video olarak (bu tarayıcı oluşturamıyor)
+record-no-video-here = Bu tarayıcı video oluşturamıyor, bu yüzden Kaydet bir GIF yapar.

@@ -343,3 +343,7 @@ installer-moving = Переміщення { $name } з { $folder } до { $to }
 installer-un-not-installed = { $folder } не є текою, де встановлено { $name }: нічого не вилучено.
 installer-un-in-place = Деінсталятор не може вилучити власний файл з { $folder }, поки запущений звідти (_?=): натомість запустіть QuietUninstallString запису { $name } у «Програми та засоби». Нічого не вилучено.
 installer-un-no-marker = { $folder } не є текою, де встановлено { $name } (у ній немає { $marker }, що називав би її): нічого не вилучено.
+
+## Record where the browser makes no video
+record-video-none = як відео (цей браузер не може його створити)
+record-no-video-here = Цей браузер не може створити відео, тому «Записати» робить GIF.

@@ -215,6 +215,28 @@ async function asGif(subject) {
   return whole ? [file.done(), subject.name('gif')] : null;
 }
 
+// The note's words, the message id with its arguments (none: no words);
+// one without arguments follows the page's language.
+function note(id, args) {
+  const el = $('record-note');
+  el.textContent = id ? say(id, args) : '';
+  if (id && !args)
+    el.dataset.l10nId = id;
+  else
+    delete el.dataset.l10nId;
+}
+
+// Where the browser makes no video: the GIF chosen, the video's option
+// kept, unchosen, with the reason, and the note (id) saying why.
+function noVideo(id) {
+  const video = $('record-as').querySelector('option[value="video"]');
+  video.disabled = true;
+  video.dataset.l10nId = 'record-video-none';
+  video.textContent = say('record-video-none');
+  $('record-as').value = 'gif';
+  note(id);
+}
+
 async function record() {
   if (recording) {
     recording.cancelled = true;
@@ -226,14 +248,13 @@ async function record() {
     return;
   const kind = gif ? null : await (await load()).videoKind(canvas.width * subject.pictures, canvas.height);
   if (!gif && !kind) {
-    $('record-as').value = 'gif';
-    $('record-note').textContent = say('record-no-video');
+    noVideo('record-no-video');
     return;
   }
   recording = { cancelled: false };
   mark(true);
   progress(0, subject.count);
-  $('record-note').textContent = '';
+  note(null);
   let made = null;
   try {
     made = gif ? await asGif(subject) : await asVideo(subject, kind);
@@ -242,11 +263,14 @@ async function record() {
     recording = null;
     mark(false);
   }
-  $('record-note').textContent = made ? say('record-made', { frames: subject.count }) : say('record-cancelled');
+  note(made ? 'record-made' : 'record-cancelled', made ? { frames: subject.count } : undefined);
   if (made)
     download(...made);
 }
 
 export function start() {
   $('record').addEventListener('click', record);
+  // Without WebCodecs' encoder it is known at once, without the encoders.
+  if (typeof VideoEncoder === 'undefined')
+    noVideo('record-no-video-here');
 }

@@ -116,11 +116,12 @@ function gifErrors(palette, rgb, got) {
   return { nearest, off };
 }
 
-// Sets the page's controls for a recording: what, as what, and Play's
-// speed and scrubber, or the sweep's ends.
+// Sets the page's controls for a recording: what, as what (unless left as
+// it is), and Play's speed and scrubber, or the sweep's ends.
 async function choose(page, { of, as, speed = '1', from = null, sweep = null }) {
   await page.select('#record-of', of);
-  await page.select('#record-as', as);
+  if (as)
+    await page.select('#record-as', as);
   await page.select('#play-speed', speed);
   if (from !== null)
     await page.$eval('#play-at', (e, at) => { e.value = String(at); e.dispatchEvent(new Event('input')); }, from);
@@ -228,6 +229,42 @@ test('Play recorded as a GIF: 400 x 300 at 15 frames a second, one palette from 
   }
   await finished(page);
 });
+
+// Browsers that make no video: without WebCodecs' encoder, said as soon
+// as the page has started; with one that takes none of the codecs, said
+// when Record is first pressed for a video. Either way the GIF is chosen,
+// the video's option kept with the reason, and Record makes the GIF.
+const NO_VIDEO = [
+  ['without a video encoder', () => { delete window.VideoEncoder; }, false,
+    'This browser cannot make a video, so Record makes a GIF.'],
+  ['with an encoder that takes no codec', () => {
+    if (window.VideoEncoder)
+      VideoEncoder.isConfigSupported = async (config) => ({ supported: false, config });
+  }, true, 'This browser cannot make a video here, so the GIF is chosen: press Record again.'],
+];
+for (const [what, remove, pressed, words] of NO_VIDEO) {
+  test(`a browser ${what}: the page says so and offers the GIF`, async () => {
+    const page = await open(browser, `${server.origin}/index.html?r=28`, undefined, (p) => p.evaluateOnNewDocument(remove));
+    await shows(page, 28, draws(SEED).next().value, TH0, PH0, 'the first picture, the page whole');
+    await choose(page, { of: 'play', as: pressed ? 'video' : undefined, from: LAST - SPAN });
+    if (pressed) {
+      await page.click('#record');
+      await page.waitForFunction(() => document.getElementById('record-note').textContent !== '');
+    }
+    const shown = () => page.evaluate(() => {
+      const as = document.getElementById('record-as'), video = as.querySelector('[value="video"]');
+      return [as.value, video.disabled, video.textContent, document.getElementById('record-note').textContent];
+    });
+    await page.waitForFunction(() => document.querySelector('#record-as [value="video"]').disabled);
+    assert.deepEqual(await shown(), ['gif', true, 'as a video (this browser cannot make one)', words]);
+    assert.equal(await page.evaluate(() => typeof window.lorenzEncoders), pressed ? 'object' : 'undefined',
+      'the encoders loaded only once Record was pressed');
+    const got = await recorded(page);
+    assert.match(got.name, NAME('r28', 'gif'), 'a GIF made');
+    assert.equal(probe(got.file).frames, 2 * GIF_FPS + 1);
+    await finished(page);
+  });
+}
 
 test('a recording cancelled leaves no file and the picture as it was', async () => {
   const { page, k } = await started(28);
