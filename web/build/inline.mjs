@@ -1,7 +1,7 @@
-// Writes the page OUT: the document HTML with its style sheet and its
-// script (its modules joined, the program's module in it as base64) written
-// into it, so that a first visit asks for one file before the picture
-// rather than several (on a phone's network each costs a round trip). Each
+// Writes the page OUT: the document HTML with its style sheet, its two
+// scripts (its modules joined: the first picture's and the rest's) and the
+// program's module (as base64) written into it, so that a first visit asks
+// for one file before the picture rather than several (on a phone's network each costs a round trip). Each
 // inline part is allowed by its hash in the page's own
 // Content-Security-Policy, and the header that a strict host may send is
 // written to HEADER with the same hashes. The program's facts (view limits,
@@ -10,13 +10,14 @@
 // into a file of its own beside it, l10n-CODE.js, which the page's head
 // asks for where it is the page's language (web/page/head.js):
 // node web/build/inline.mjs html=FILE css=FILE head=FILE script=FILE
-//   wasm=FILE out=FILE header=FILE i18n=DIR fact=NAME=VALUE...
+//   rest=FILE wasm=FILE out=FILE header=FILE i18n=DIR fact=NAME=VALUE...
 //   preset=R|LINE... language=CODE|DIR|NAME...
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { parse, serialize } from '@fluent/syntax';
 import { CATALOGUED, SOURCE } from '../page/language.js';
+import { FIRST_SCRIPT, MODULE_BLOCK } from '../platform/block.js';
 
 const arg = { fact: [], preset: [], language: [] };
 for (const a of process.argv.slice(2)) {
@@ -75,7 +76,7 @@ for (const fact of arg.fact) {
 // The lesson's presets, each a button and its line, from their table.
 put('@LORENZ_PRESETS@', arg.preset.map((preset) => {
   const [r, line] = preset.split('|'), id = r.replaceAll('.', '-');
-  return `<li><button type="button" data-r="${r}" aria-pressed="false" aria-describedby="preset-${r}">${r}</button>
+  return `<li><button type="button" data-r="${r}" data-figure="${r}" aria-pressed="false" aria-describedby="preset-${r}">${r}</button>
   <span id="preset-${r}" data-l10n-id="preset-${id}">${line}</span></li>`;
 }).join('\n  '));
 
@@ -99,19 +100,25 @@ document.dispatchEvent(new Event('${CATALOGUED}'));
 `);
 }
 
-// The program's module goes into the page's script with its start, since a
-// page opened from disk may run scripts but not fetch files.
-const js = readFileSync(arg.script, 'utf8').replace('@LORENZ_WASM@', () => readFileSync(arg.wasm).toString('base64'));
+// The program's module goes into the page as base64, in a data block ahead
+// of the first picture's script, which reads it (platform/start.js), since
+// a page opened from disk may run scripts but not fetch files; in a block
+// rather than in the script, the script has less to parse. The rest of
+// the page's script comes right after the first one's.
+const js = readFileSync(arg.script, 'utf8'), restJs = readFileSync(arg.rest, 'utf8');
 checkPart('page.css', css);
 put('<link rel="stylesheet" href="page.css">', `<style>\n${css}</style>`);
 const styleHash = hashSource(`\n${css}`);
 checkPart('page.js', js);
-put('<script src="page.js"></script>', `<script>\n${js}</script>`);
+checkPart('rest.js', restJs);
+put('<script src="page.js"></script>', `<script type="application/octet-stream" id="${MODULE_BLOCK}">${
+  readFileSync(arg.wasm).toString('base64')}</script>\n<script id="${FIRST_SCRIPT}">\n${js}</script>`);
+put('<script src="rest.js"></script>', `<script>\n${restJs}</script>`);
 const headJs = readFileSync(arg.head, 'utf8')
   .replace('@LORENZ_LANGUAGE_CODES@', () => languages.map(([code]) => code).join(','));
 checkPart('head.js', headJs);
 put('<script src="head.js"></script>', `<script>\n${headJs}</script>`);
-const scriptHashes = `${hashSource(`\n${headJs}`)} ${hashSource(`\n${js}`)}`;
+const scriptHashes = [headJs, js, restJs].map((text) => hashSource(`\n${text}`)).join(' ');
 
 // What the page uses and nothing more: its inline parts, its own scripts
 // (a language's catalogue), WebAssembly, its own icons, manifest and

@@ -1,43 +1,43 @@
-// The page around the program. What the first picture needs comes first:
-// the program's facts, the page's state from its address, the program's
-// host, its end, and the places kept for what comes later, then the
-// program, then the page's words. The rest of the page starts once the first picture is on the
-// screen; what a person does to it before then is held for it. The page's
-// state has one owner (store.js), to which every action goes; the others
-// are views of it, and hear of one another through the program's host
-// (its first frame, every frame, its end), the view (turns.js: the view
-// that stands still), Play (each point it reaches) and the keys (the
-// page's own).
-import { reader } from '../platform/start.js';
+// The rest of the page around the program, a script of its own after the
+// first picture's (first.js), which has started the program by the time
+// this one is read: the page's words, then, once the first picture is on
+// the screen, every other part; what a person does to the page before then
+// is held for it. The page's state has one owner (store.js), to which
+// every action goes; the others are views of it, and hear of one another
+// through the program's host (its first frame, every frame, its end), the
+// view (turns.js: the view that stands still), Play (each point it
+// reaches) and the keys (the page's own).
 import * as app from './app.js';
 import * as caption from './caption.js';
 import * as compare from './compare.js';
 import * as data from './data.js';
 import * as description from './description.js';
 import * as drag from './drag.js';
+import { asked, link } from './first.js';
 import * as ending from './ending.js';
 import * as held from './held.js';
 import * as host from './host.js';
 import * as keys from './keys.js';
 import * as lesson from './lesson.js';
 import * as limits from './limits.js';
-import { read } from './link.js';
 import * as listen from './listen.js';
 import { TWIN } from './place.js';
 import * as play from './play.js';
 import * as plots from './plots.js';
-import * as program from './program.js';
 import * as r from './r.js';
 import * as record from './record.js';
 import * as save from './save.js';
 import * as screen from './screen.js';
 import * as share from './share.js';
+import * as spoken from './spoken.js';
 import * as store from './store.js';
 import * as sweep from './sweep.js';
-import * as terminal from './terminal.js';
-import * as turns from './turns.js';
 import * as twin from './twin.js';
 import * as words from './words.js';
+
+// The rest has been read and runs: after the first frame, which the page's
+// tests check.
+performance.mark('lorenz-rest');
 
 // ms after the first frame at most before the rest starts, where no frame
 // is painted (a page out of sight)
@@ -56,8 +56,9 @@ function rest(asked) {
   caption.start();
   share.start();
   save.start();
-  data.start(host);
+  data.start(host, compare.secondData);
   sweep.start();
+  spoken.start();
   play.start();
   record.start();
   listen.start();
@@ -88,28 +89,12 @@ function later(f) {
   addEventListener('load', () => drawn || f());
 }
 
-// The program starts at once, whatever the page's language (where the
-// address's r or view is refused, once that is said), and the page's words
-// come after it, once their catalogue is there: in the same task in
-// English, which the page carries; in another language, once its file,
-// asked for by the page's head, has come. The first paint waits for them
-// either way, and the rest of the page for the words too.
-program.take(document.documentElement.dataset);
-// The program's own reading of r, made ready the first time it is asked.
-let readR = null;
-r.prepare((word) => (readR ??= reader())(word));
-const reading = { angles: program.ANGLES, readR: r.readR };
-const link = read(location.search, reading);
-held.start();
-const asked = link.state ? store.start(link.state, reading, {
-  view: host.view, typed: terminal.typedWord, draw: lesson.draw, aim: turns.aim,
-}, Math.floor(Date.now() / 1000), words.choice()) : null;
-if (asked)
-  turns.start(asked);
-ending.prepare();
-screen.place();
-if (asked?.r === null)
-  terminal.focusField();
+// The program has started (first.js), whatever the page's language (where
+// the address's r or view is refused, once that is said), and the page's
+// words come after it, once their catalogue is there: at once in English,
+// which the page carries; in another language, once its file, asked for by
+// the page's head, has come. The first paint waits for them either way,
+// and the rest of the page for the words too.
 // The page's words in its language, and what the page says of the address.
 function speak() {
   words.start((code) => store.act('lang', { code }));
@@ -119,7 +104,6 @@ function speak() {
     compare.place(asked);
 }
 if (asked) {
-  host.start(store.programArguments(), store.clock);
   words.ready(speak);
 } else {
   words.ready(() => {

@@ -9,11 +9,11 @@
 // worker keeps), from a server, offline and from disk alike.
 import { description } from './description.js';
 import { caption } from './caption.js';
-import { secondPicture, secondShown } from './compare.js';
+import { secondPicture, secondR } from './compare.js';
 import { orbit, running, settled, view } from './host.js';
 import { drawTo } from './pictures.js';
 import { played } from './play.js';
-import { ALONE, beside, download, fileName } from './save.js';
+import { beside, download, fileName } from './save.js';
 import * as store from './store.js';
 import * as sweep from './sweep.js';
 import { say } from './words.js';
@@ -73,20 +73,22 @@ const pixels = () => canvas.getContext('2d').getImageData(0, 0, canvas.width, ca
 // sample(last), which gives its first or last frame's, its file's name
 // with an ending, and end(), which leaves the page as it was.
 function playing(fps) {
-  const o = orbit(), from = Math.max(0, played()), v = view(), second = secondShown();
+  const o = orbit(), from = Math.max(0, played()), v = view(), r2 = secondR();
   const frames = playFrames(fps, from, o.x.length, o.h, Number($('play-speed').value));
+  let n2;  // the second picture's n, as its pictures say
   const show = async (i) => {
     drawTo(frames[i]);
     await drawn();
     const first = pixels(), other = await secondPicture();
+    n2 = other?.n;
     return other ? [first, other.image] : [first];
   };
   return {
-    pictures: second.r2 === null ? 1 : 2,
+    pictures: r2 === null ? 1 : 2,
     count: frames.length,
     show,
     sample: (last) => show(last ? frames.length - 1 : 0),
-    name: (ext) => fileName(v, ext, second),
+    name: (ext) => fileName(v, r2, ext, n2),
     end: () => drawTo(played()),
   };
 }
@@ -121,7 +123,7 @@ function sweeping() {
       return [pixels()];
     },
     sample: (last) => alone(last ? ends.to : ends.from),
-    name: (ext) => fileName({ ...v, r: ends.from / 100 }, ext, { ...ALONE, r2: ends.to / 100 }),
+    name: (ext) => fileName({ ...v, r: ends.from / 100 }, ends.to / 100, ext),
     end: () => store.get().sweep && store.act('stop'),
   };
 }

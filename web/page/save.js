@@ -4,7 +4,7 @@
 // own pixels. A frame may block downloads without a word to the page, so
 // a framed page says where else to save it.
 import { caption } from './caption.js';
-import { secondPicture, secondShown } from './compare.js';
+import { secondPicture, secondR } from './compare.js';
 import { description } from './description.js';
 import { view } from './host.js';
 import { FRAMED } from './place.js';
@@ -30,17 +30,12 @@ export function beside(images, both = document.createElement('canvas')) {
   return both;
 }
 
-// What a file's name says of a second picture: none.
-export const ALONE = { r2: null, starts: false };
-
-// A file's name after the view v and the second picture, as the PNG is
-// named, with its ending ext: its r beside the first's, or two starts
-// named by both starts (second: { r2, starts }, the second picture shown
-// unless told).
-export function fileName(v, ext, { r2, starts } = secondShown()) {
+// A file's name after the view v, r2 the second picture's r or null, and
+// the start: as the PNG is named, with its ending ext; n2, the second
+// picture's n where it is its own (the next start's).
+export function fileName(v, r2, ext, n2 = get().n) {
   const s = get();
-  const other = !starts && r2 !== null ? `-r${r2}` : '';
-  return `lorenz-r${v.r}${other}-az${v.az}-el${v.el}-t${s.t}-n${s.n}${starts ? `-n${s.n + 1}` : ''}.${ext}`;
+  return `lorenz-r${v.r}${r2 !== null ? `-r${r2}` : ''}-az${v.az}-el${v.el}-t${s.t}-n${s.n}${n2 !== s.n ? `-n${n2}` : ''}.${ext}`;
 }
 
 // A file of the page's made: blob downloaded as name.
@@ -55,7 +50,7 @@ export function download(blob, name) {
 async function save() {
   // What the first picture shows now, and the second once it has taken
   // every event sent to it until now.
-  const v = view(), link = url().href, title = say('saved-title', { caption: caption(v) }), second = secondShown(), words = description();
+  const v = view(), link = url().href, title = say('saved-title', { caption: caption(v) }), r2 = secondR(), words = description();
   const first = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
   if (FRAMED)
     offerTab('no-download');
@@ -63,8 +58,8 @@ async function save() {
   const picture = other ? beside([first, other.image]) : canvas;
   picture.toBlob(async (blob) => {
     const png = withText(new Uint8Array(await blob.arrayBuffer()),
-      { Title: title, Description: other ? `${words} ${other.words}` : words, URL: link });
-    download(new Blob([png], { type: 'image/png' }), fileName(v, 'png', other ? second : ALONE));
+      { Title: title, Description: other ? `${words} ${other.words}` : words, URL: link }, document.documentElement.lang);
+    download(new Blob([png], { type: 'image/png' }), fileName(v, other ? r2 : null, 'png', other?.n));
   }, 'image/png');
 }
 

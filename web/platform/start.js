@@ -1,18 +1,20 @@
-// The program's start: its WebAssembly, whose base64 the build writes in
-// below, compiled and run at once with only what it imports: the page's
+// The program's start: its WebAssembly, whose base64 the build writes into
+// the page's data block (block.js), compiled and run at once with only what it imports: the page's
 // side of its GL and GLUT, and the few system calls of its C library
 // (standard input and output, its arguments, the clock, its exit). The
 // program's two waits, for an event in glutMainLoop and for its standard
 // input in scanf, are returns to the browser until the page has what they
 // wait for: the module unwinds its stack into memory and winds it back
 // (Asyncify).
-const TEXT = '@LORENZ_WASM@';  // the module's bytes in base64
+import { MODULE_BLOCK } from './block.js';
+
 let compiled = null;  // the module, compiled once for every run of the program
 
 function compile() {
   if (!compiled) {
-    const bytes = Uint8Array.fromBase64 ? Uint8Array.fromBase64(TEXT)
-      : Uint8Array.from(atob(TEXT), (c) => c.charCodeAt(0));
+    const text = document.getElementById(MODULE_BLOCK).text;
+    const bytes = Uint8Array.fromBase64 ? Uint8Array.fromBase64(text)
+      : Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
     compiled = new WebAssembly.Module(bytes);
   }
   return compiled;

@@ -183,7 +183,7 @@ test('Two starts recorded: both pictures side by side, 1600 x 600 as a video and
   await twin.waitForFunction(() => window.lorenzPage && window.lorenzPage.frames > 0 && window.lorenzPage.idle);
   await choose(page, { of: 'play', as: 'video', from: LAST - SPAN });
   const [{ name: png }] = await downloads(page, '#save', 1);
-  const name = `lorenz-r28-az${PH0}-el${TH0}-t${SEED}-n0-n1`;
+  const name = `lorenz-r28-r28-az${PH0}-el${TH0}-t${SEED}-n0-n1`;
   assert.equal(png, `${name}.png`, 'the picture named by both starts');
   const got = await recorded(page), p = probe(got.file);
   assert.equal(got.name, `${name}.webm`, 'named as the PNG is');
