@@ -374,3 +374,7 @@ numbers-diagram =
 numbers-diagram-value = r = { $r }
 numbers-diagram-filling = يجري حساب مخطط المدارات: { $done } من { $count } قيمة لـ r.
 numbers-diagram-said = مخطط المدارات: القيم العظمى لـ z عند { $count } قيمة لـ r من { $rlo } إلى { $rhi }، وz من { $lo } إلى { $hi }. عند r = { $r }، الأقرب إلى r المرسومة الآن، عدد القيم العظمى لـ z هو { $maxima }.
+
+## Record where the browser makes no video
+record-video-none = كفيديو (لا يستطيع هذا المتصفح إنشاءه)
+record-no-video-here = لا يستطيع هذا المتصفح إنشاء فيديو، لذا يصنع التسجيل صورة GIF.

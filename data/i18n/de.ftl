@@ -350,3 +350,7 @@ numbers-diagram =
 numbers-diagram-value = r = { $r }
 numbers-diagram-filling = Das Orbitdiagramm wird berechnet: { $done } von { $count } Werten von r.
 numbers-diagram-said = Das Orbitdiagramm: die Maxima von z für { $count } Werte von r von { $rlo } bis { $rhi }, z von { $lo } bis { $hi }. Bei r = { $r }, am nächsten am jetzt gezeichneten r, hat z { $maxima } Maxima.
+
+## Record where the browser makes no video
+record-video-none = als Video (dieser Browser kann keins erstellen)
+record-no-video-here = Dieser Browser kann kein Video erstellen, daher macht Aufnehmen ein GIF.

@@ -351,3 +351,7 @@ numbers-diagram =
 numbers-diagram-value = r = { $r }
 numbers-diagram-filling = The orbit diagram is being computed: { $done } of { $count } values of r.
 numbers-diagram-said = The orbit diagram: the maxima of z for { $count } values of r from { $rlo } to { $rhi }, z from { $lo } to { $hi }. At r = { $r }, nearest the r drawn now, z has { $maxima } maxima.
+
+## Record where the browser makes no video
+record-video-none = as a video (this browser cannot make one)
+record-no-video-here = This browser cannot make a video, so Record makes a GIF.

@@ -350,3 +350,7 @@ numbers-diagram =
 numbers-diagram-value = r = { $r }
 numbers-diagram-filling = Se está calculando el diagrama de órbitas: { $done } de { $count } valores de r.
 numbers-diagram-said = El diagrama de órbitas: los máximos de z para { $count } valores de r de { $rlo } a { $rhi }, z de { $lo } a { $hi }. En r = { $r }, el más cercano al r dibujado ahora, z tiene { $maxima } máximos.
+
+## Record where the browser makes no video
+record-video-none = como vídeo (este navegador no puede crearlo)
+record-no-video-here = Este navegador no puede crear un vídeo, así que Grabar hace un GIF.

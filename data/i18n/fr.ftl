@@ -350,3 +350,7 @@ numbers-diagram =
 numbers-diagram-value = r = { $r }
 numbers-diagram-filling = Le diagramme des orbites est en cours de calcul : { $done } valeurs de r sur { $count }.
 numbers-diagram-said = Le diagramme des orbites : les maxima de z pour { $count } valeurs de r de { $rlo } à { $rhi }, z de { $lo } à { $hi }. Pour r = { $r }, le plus proche du r dessiné, z a { $maxima } maxima.
+
+## Record where the browser makes no video
+record-video-none = en vidéo (ce navigateur ne peut pas en créer)
+record-no-video-here = Ce navigateur ne peut pas créer de vidéo, Enregistrer fait donc un GIF.

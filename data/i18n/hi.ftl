@@ -340,3 +340,7 @@ numbers-diagram =
 numbers-diagram-value = r = { $r }
 numbers-diagram-filling = कक्षा आरेख की गणना हो रही है: r के { $count } मानों में से { $done }।
 numbers-diagram-said = कक्षा आरेख: { $rlo } से { $rhi } तक r के { $count } मानों के लिए z के उच्चिष्ठ, z { $lo } से { $hi } तक। अभी खींचे गए r के सबसे पास r = { $r } पर z के { $maxima } उच्चिष्ठ हैं।
+
+## Record where the browser makes no video
+record-video-none = वीडियो के रूप में (यह ब्राउज़र इसे नहीं बना सकता)
+record-no-video-here = यह ब्राउज़र वीडियो नहीं बना सकता, इसलिए रिकॉर्ड करें एक GIF बनाता है।

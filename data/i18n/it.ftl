@@ -350,3 +350,7 @@ numbers-diagram =
 numbers-diagram-value = r = { $r }
 numbers-diagram-filling = Il diagramma delle orbite è in calcolo: { $done } di { $count } valori di r.
 numbers-diagram-said = Il diagramma delle orbite: i massimi di z per { $count } valori di r da { $rlo } a { $rhi }, z da { $lo } a { $hi }. A r = { $r }, il più vicino all’r disegnato ora, z ha { $maxima } massimi.
+
+## Record where the browser makes no video
+record-video-none = come video (questo browser non può crearlo)
+record-no-video-here = Questo browser non può creare un video, quindi Registra crea un GIF.

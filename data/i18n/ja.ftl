@@ -324,3 +324,7 @@ numbers-diagram =
 numbers-diagram-value = r = { $r }
 numbers-diagram-filling = 軌道図を計算中です: r の { $count } 個の値のうち { $done } 個。
 numbers-diagram-said = 軌道図: { $rlo } から { $rhi } までの r の { $count } 個の値での z の極大値、z は { $lo } から { $hi }。いま描いている r に最も近い r = { $r } では、z の極大値は { $maxima } 個です。
+
+## Record where the browser makes no video
+record-video-none = 動画として (このブラウザーでは作成できません)
+record-no-video-here = このブラウザーは動画を作成できないため、「録画」は GIF を作ります。

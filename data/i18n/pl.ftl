@@ -362,3 +362,7 @@ numbers-diagram =
 numbers-diagram-value = r = { $r }
 numbers-diagram-filling = Diagram orbit jest obliczany: { $done } z { $count } wartości r.
 numbers-diagram-said = Diagram orbit: maksima z dla { $count } wartości r od { $rlo } do { $rhi }, z od { $lo } do { $hi }. Przy r = { $r }, najbliższym r rysowanemu teraz, liczba maksimów z: { $maxima }.
+
+## Record where the browser makes no video
+record-video-none = jako wideo (ta przeglądarka nie może go utworzyć)
+record-no-video-here = Ta przeglądarka nie może utworzyć wideo, więc Nagraj tworzy GIF.

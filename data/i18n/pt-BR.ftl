@@ -349,3 +349,7 @@ numbers-diagram =
 numbers-diagram-value = r = { $r }
 numbers-diagram-filling = O diagrama de órbitas está sendo calculado: { $done } de { $count } valores de r.
 numbers-diagram-said = O diagrama de órbitas: os máximos de z para { $count } valores de r de { $rlo } a { $rhi }, z de { $lo } a { $hi }. Em r = { $r }, o mais próximo do r desenhado agora, z tem { $maxima } máximos.
+
+## Record where the browser makes no video
+record-video-none = como vídeo (este navegador não consegue criá-lo)
+record-no-video-here = Este navegador não consegue criar um vídeo, então Gravar faz um GIF.

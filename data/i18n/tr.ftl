@@ -340,3 +340,7 @@ numbers-diagram =
 numbers-diagram-value = r = { $r }
 numbers-diagram-filling = Yörünge diyagramı hesaplanıyor: { $count } r değerinden { $done } tanesi.
 numbers-diagram-said = Yörünge diyagramı: { $rlo } ile { $rhi } arasındaki { $count } r değeri için z'nin maksimumları, z { $lo } ile { $hi } arasında. Şimdi çizilen r'ye en yakın r = { $r } değerinde z'nin { $maxima } maksimumu var.
+
+## Record where the browser makes no video
+record-video-none = video olarak (bu tarayıcı oluşturamıyor)
+record-no-video-here = Bu tarayıcı video oluşturamıyor, bu yüzden Kaydet bir GIF yapar.

@@ -373,3 +373,7 @@ numbers-diagram =
 numbers-diagram-value = r = { $r }
 numbers-diagram-filling = Діаграма орбіт обчислюється: { $done } з { $count } значень r.
 numbers-diagram-said = Діаграма орбіт: максимуми z для { $count } значень r від { $rlo } до { $rhi }, z від { $lo } до { $hi }. При r = { $r }, найближчому до намальованого зараз r, кількість максимумів z: { $maxima }.
+
+## Record where the browser makes no video
+record-video-none = як відео (цей браузер не може його створити)
+record-no-video-here = Цей браузер не може створити відео, тому «Записати» робить GIF.

@@ -340,3 +340,7 @@ numbers-diagram =
 numbers-diagram-value = r = { $r }
 numbers-diagram-filling = 正在计算轨道图：r 的 { $count } 个值中已算 { $done } 个。
 numbers-diagram-said = 轨道图：r 从 { $rlo } 到 { $rhi } 的 { $count } 个值上 z 的极大值，z 从 { $lo } 到 { $hi }。在最接近当前所绘 r 的 r = { $r } 处，z 有 { $maxima } 个极大值。
+
+## Record where the browser makes no video
+record-video-none = 为视频（此浏览器无法生成）
+record-no-video-here = 此浏览器无法生成视频，因此“录制”将生成 GIF。

@@ -39,25 +39,41 @@ const KR = 0.2126, KB = 0.0722, KG = 1 - KR - KB;
 const CB = 0.5 / (1 - KB), CR = 0.5 / (1 - KR), MID = 128;
 const COLOURS = { matrix: 'bt709', primaries: 'bt709', transfer: 'iec61966-2-1', fullRange: true };
 const US_PER_S = 1e6;
+// A VP9 key frame of profile 0: its first byte's frame marker and profile,
+// the sync code after it, and the bit of the byte after the code that says
+// full range (after the colour space's 3 bits).
+const VP9_KEY = { byte: 0x80, mask: 0xf0, sync: [0x49, 0x83, 0x42], range: 4, full: 0x10 };
+
+// The file says the colours of the frames as they were made here, which
+// the encoder keeps: Firefox's says limited range of them (which a player
+// would stretch, 40 dB off), in its report and in each VP9 key frame.
+function trueColours(packet, meta) {
+  if (meta?.decoderConfig)
+    meta.decoderConfig.colorSpace = COLOURS;
+  const d = packet.data;
+  if (packet.type === 'key' && (d[0] & VP9_KEY.mask) === VP9_KEY.byte && VP9_KEY.sync.every((b, i) => d[1 + i] === b))
+    d[VP9_KEY.range] |= VP9_KEY.full;
+}
 
 // RGBA pixels (width x height, both even) as the encoder takes them,
 // converted here, the same in every browser: I420 in full range, the
-// colour differences of each 2 x 2 pixels averaged.
+// colour differences of each 2 x 2 pixels averaged. One pass over each
+// 2 x 2, each pixel's brightness worked out once; the clamped array
+// rounds and keeps the colour differences of pure blue and red in range.
 function i420(rgba, width, height) {
-  const out = new Uint8Array(width * height * 3 / 2), y = (i) => KR * rgba[i] + KG * rgba[i + 1] + KB * rgba[i + 2];
-  for (let p = 0; p < width * height; p++)
-    out[p] = Math.round(y(p * 4));
-  const u = width * height, v = u + u / 4;
-  for (let row = 0; row < height / 2; row++) {
-    for (let col = 0; col < width / 2; col++) {
+  const out = new Uint8ClampedArray(width * height * 3 / 2), u = width * height, v = u + u / 4, half = width / 2;
+  for (let row = 0; row < height; row += 2) {
+    for (let col = 0; col < width; col += 2) {
       let cb = 0, cr = 0;
-      for (const at of [0, 1, width, width + 1]) {
-        const i = ((2 * row) * width + 2 * col + at) * 4, luma = y(i);
-        cb += (rgba[i + 2] - luma) * CB;
-        cr += (rgba[i] - luma) * CR;
+      for (let p = row * width + col, n = 0; n < 4; n++, p += n === 2 ? width - 1 : 1) {
+        const i = p * 4, red = rgba[i], blue = rgba[i + 2], luma = KR * red + KG * rgba[i + 1] + KB * blue;
+        out[p] = luma;
+        cb += blue - luma;
+        cr += red - luma;
       }
-      out[u + row * width / 2 + col] = Math.round(MID + cb / 4);
-      out[v + row * width / 2 + col] = Math.round(MID + cr / 4);
+      const c = (row / 2) * half + col / 2;
+      out[u + c] = MID + cb * CB / 4;
+      out[v + c] = MID + cr * CR / 4;
     }
   }
   return out;
@@ -69,7 +85,7 @@ function i420(rgba, width, height) {
 export async function video(kind, width, height, fps, tags) {
   const output = new Output({ format: kind.format(), target: new BufferTarget() });
   const quality = new Quality({ quantizer: kind.quantizer, bitrate: BITS_PER_PIXEL * width * height });
-  const source = new VideoSampleSource({ codec: kind.codec, quality, latencyMode: 'quality' });
+  const source = new VideoSampleSource({ codec: kind.codec, quality, latencyMode: 'quality', onEncodedPacket: trueColours });
   output.addVideoTrack(source, { frameRate: fps });
   output.setMetadataTags(tags);
   await output.start();

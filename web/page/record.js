@@ -75,10 +75,12 @@ const pixels = () => canvas.getContext('2d').getImageData(0, 0, canvas.width, ca
 function playing(fps) {
   const o = orbit(), from = Math.max(0, played()), v = view(), r2 = secondR();
   const frames = playFrames(fps, from, o.x.length, o.h, Number($('play-speed').value));
+  let n2;  // the second picture's n, as its pictures say
   const show = async (i) => {
     drawTo(frames[i]);
     await drawn();
     const first = pixels(), other = await secondPicture();
+    n2 = other?.n;
     return other ? [first, other.image] : [first];
   };
   return {
@@ -86,7 +88,7 @@ function playing(fps) {
     count: frames.length,
     show,
     sample: (last) => show(last ? frames.length - 1 : 0),
-    name: (ext) => fileName(v, r2, ext),
+    name: (ext) => fileName(v, r2, ext, n2),
     end: () => drawTo(played()),
   };
 }
@@ -157,9 +159,12 @@ function mark(on) {
   $('record-done').hidden = !on;
 }
 
-// The words and link that a recording carries.
-function tags() {
-  return { title: say('saved-title', { caption: caption(view()) }), description: description(), comment: store.url().href };
+// The words and link that a recording of pictures carries, as the PNG
+// does: with two, what each shows.
+async function tags(pictures) {
+  const other = pictures === 2 ? await secondPicture() : null, words = description();
+  return { title: say('saved-title', { caption: caption(view()) }), description: other ? `${words} ${other.words}` : words,
+    comment: store.url().href };
 }
 
 // Each frame drawn and handed to add(pixels, i) in turn, the page given a
@@ -186,11 +191,10 @@ async function each(subject, add) {
 async function asVideo(subject, kind) {
   const work = document.createElement('canvas');
   const width = canvas.width * subject.pictures, height = canvas.height;
-  const file = await (await load()).video(kind, width, height, FPS, tags());
-  const whole = await each(subject, async (images, i) => {
-    beside(images, work);
-    await file.add(work.getContext('2d').getImageData(0, 0, width, height).data, i);
-  });
+  const file = await (await load()).video(kind, width, height, FPS, await tags(subject.pictures));
+  // One picture's pixels as they are, two put side by side first.
+  const whole = await each(subject, (images, i) => file.add(images.length === 1 ? images[0].data
+    : beside(images, work).getContext('2d').getImageData(0, 0, width, height).data, i));
   if (!whole) {
     await file.cancel();
     return null;
@@ -213,6 +217,28 @@ async function asGif(subject) {
   return whole ? [file.done(), subject.name('gif')] : null;
 }
 
+// The note's words, the message id with its arguments (none: no words);
+// one without arguments follows the page's language.
+function note(id, args) {
+  const el = $('record-note');
+  el.textContent = id ? say(id, args) : '';
+  if (id && !args)
+    el.dataset.l10nId = id;
+  else
+    delete el.dataset.l10nId;
+}
+
+// Where the browser makes no video: the GIF chosen, the video's option
+// kept, unchosen, with the reason, and the note (id) saying why.
+function noVideo(id) {
+  const video = $('record-as').querySelector('option[value="video"]');
+  video.disabled = true;
+  video.dataset.l10nId = 'record-video-none';
+  video.textContent = say('record-video-none');
+  $('record-as').value = 'gif';
+  note(id);
+}
+
 async function record() {
   if (recording) {
     recording.cancelled = true;
@@ -224,14 +250,13 @@ async function record() {
     return;
   const kind = gif ? null : await (await load()).videoKind(canvas.width * subject.pictures, canvas.height);
   if (!gif && !kind) {
-    $('record-as').value = 'gif';
-    $('record-note').textContent = say('record-no-video');
+    noVideo('record-no-video');
     return;
   }
   recording = { cancelled: false };
   mark(true);
   progress(0, subject.count);
-  $('record-note').textContent = '';
+  note(null);
   let made = null;
   try {
     made = gif ? await asGif(subject) : await asVideo(subject, kind);
@@ -240,11 +265,14 @@ async function record() {
     recording = null;
     mark(false);
   }
-  $('record-note').textContent = made ? say('record-made', { frames: subject.count }) : say('record-cancelled');
+  note(made ? 'record-made' : 'record-cancelled', made ? { frames: subject.count } : undefined);
   if (made)
     download(...made);
 }
 
 export function start() {
   $('record').addEventListener('click', record);
+  // Without WebCodecs' encoder it is known at once, without the encoders.
+  if (typeof VideoEncoder === 'undefined')
+    noVideo('record-no-video-here');
 }

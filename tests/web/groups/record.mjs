@@ -1,4 +1,4 @@
-// Record: Play and a Sweep as a video and as a GIF, decoded by Debian's
+// Record: Play, a Sweep and Two starts as a video and as a GIF, decoded by Debian's
 // ffprobe and ffmpeg: the frames' count and rate, the first and last
 // frames against the program's own frames (within what the codec loses),
 // the file's name and the link in its metadata; a cancel leaves no file;
@@ -11,8 +11,8 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
 import { pathToFileURL } from 'node:url';
-import { SEED, expected, idle } from '../support.mjs';
-import { DIR, PH0, TH0, TOOL, downloads, finished, shows, started } from '../page_support.mjs';
+import { SEED, draws, expected, idle, open } from '../support.mjs';
+import { DIR, PH0, TH0, TOOL, browser, downloads, finished, server, shows, started } from '../page_support.mjs';
 
 const W = 800, H = 600;
 const FPS = 30, GIF_FPS = 15, SHRINK = 2;
@@ -42,19 +42,20 @@ function probe(file) {
   const v = out.streams.find((s) => s.codec_type === 'video');
   const tags = Object.fromEntries(Object.entries({ ...out.format.tags, ...v.tags }).map(([k, t]) => [k.toLowerCase(), t]));
   return { frames: Number(v.nb_read_frames), rate: v.r_frame_rate, width: v.width, height: v.height,
-    codec: v.codec_name, space: v.color_space, duration: Number(out.format.duration), tags };
+    codec: v.codec_name, space: v.color_space, range: v.color_range, duration: Number(out.format.duration), tags };
 }
 
 // Every frame of a file decoded, width x height each: as RGB, or a
-// video's brightness alone (full range).
+// video's brightness alone, its samples as they are.
 function decoded(file, width, height, luma = false) {
-  const raw = execFileSync('ffmpeg', ['-v', 'error', '-i', file, '-f', 'rawvideo', '-pix_fmt', luma ? 'gray' : 'rgb24', '-'], { maxBuffer: 1 << 30 });
+  const raw = execFileSync('ffmpeg', ['-v', 'error', '-i', file,
+    ...(luma ? ['-vf', 'extractplanes=y'] : []), '-f', 'rawvideo', '-pix_fmt', luma ? 'gray' : 'rgb24', '-'], { maxBuffer: 1 << 30 });
   const size = width * height * (luma ? 1 : 3);
   return Array.from({ length: raw.length / size }, (_, i) => raw.subarray(i * size, (i + 1) * size));
 }
 
 // The PSNR of a video's brightness y against an RGB frame's, as BT.709
-// weighs the colours (as the encoders' frames say).
+// weighs the colours in full range (as the files say).
 function psnr(rgb, y) {
   let sum = 0;
   for (let i = 0; i < y.length; i++)
@@ -115,11 +116,12 @@ function gifErrors(palette, rgb, got) {
   return { nearest, off };
 }
 
-// Sets the page's controls for a recording: what, as what, and Play's
-// speed and scrubber, or the sweep's ends.
+// Sets the page's controls for a recording: what, as what (unless left as
+// it is), and Play's speed and scrubber, or the sweep's ends.
 async function choose(page, { of, as, speed = '1', from = null, sweep = null }) {
   await page.select('#record-of', of);
-  await page.select('#record-as', as);
+  if (as)
+    await page.select('#record-as', as);
   await page.select('#play-speed', speed);
   if (from !== null)
     await page.$eval('#play-at', (e, at) => { e.value = String(at); e.dispatchEvent(new Event('input')); }, from);
@@ -159,14 +161,53 @@ for (const [what, controls, r, frames, ends] of VIDEOS) {
     const p = probe(got.file);
     assert.deepEqual([p.frames, p.rate, p.width, p.height], [frames, `${FPS}/1`, W, H], 'frames, rate and size');
     assert.equal(p.codec, got.name.endsWith('.mp4') ? 'h264' : 'vp9');
-    assert.equal(p.space, 'bt709', 'its colours said');
+    assert.deepEqual([p.space, p.range], ['bt709', 'pc'], 'its colours said: BT.709 in full range');
     assert.equal(p.tags.comment ?? p.tags['movie/comment'], got.link, 'the link in its metadata');
     const all = decoded(got.file, W, H, true), [first, last] = ends(k);
-    assert.ok(psnr(first, all[0]) >= MIN_PSNR, `the first frame: ${psnr(first, all[0]).toFixed(1)} dB`);
-    assert.ok(psnr(last, all.at(-1)) >= MIN_PSNR, `the last frame: ${psnr(last, all.at(-1)).toFixed(1)} dB`);
+    const dB = [psnr(first, all[0]), psnr(last, all.at(-1))];
+    assert.ok(dB[0] >= MIN_PSNR, `the first frame: ${dB[0].toFixed(1)} dB`);
+    assert.ok(dB[1] >= MIN_PSNR, `the last frame: ${dB[1].toFixed(1)} dB`);
     await finished(page);
   });
 }
+
+// The left or right W x H of a picture twice as wide, with c bytes a pixel.
+const half = (bytes, which, c) => Buffer.concat(Array.from({ length: H },
+  (_, y) => bytes.subarray((y * 2 * W + which * W) * c, (y * 2 * W + (which + 1) * W) * c)));
+
+test('Two starts recorded: both pictures side by side, 1600 x 600 as a video and 800 x 300 as a GIF, named by both starts', async () => {
+  const page = await open(browser, `${server.origin}/index.html?r=28&starts=2`);
+  const gen = draws(SEED), k = gen.next().value, k2 = gen.next().value;
+  await shows(page, 28, k, TH0, PH0, 'the first start');
+  const twin = await page.waitForFrame((f) => f.url().includes('twin=1'));
+  await twin.waitForFunction(() => window.lorenzPage && window.lorenzPage.frames > 0 && window.lorenzPage.idle);
+  await choose(page, { of: 'play', as: 'video', from: LAST - SPAN });
+  const [{ name: png }] = await downloads(page, '#save', 1);
+  const name = `lorenz-r28-r28-az${PH0}-el${TH0}-t${SEED}-n0-n1`;
+  assert.equal(png, `${name}.png`, 'the picture named by both starts');
+  const got = await recorded(page), p = probe(got.file);
+  assert.equal(got.name, `${name}.webm`, 'named as the PNG is');
+  assert.deepEqual([p.frames, p.rate, p.width, p.height], [2 * FPS + 1, `${FPS}/1`, 2 * W, H], 'frames, rate and size');
+  assert.equal(p.tags['movie/title'], `lorenz: ${await page.$eval('#caption-text', (e) => e.textContent)}`);
+  assert.match(p.tags['movie/description'], /^r = 28, seen from azimuth 30° [^]*\. r = 28, seen from azimuth 30° [^]*\.$/, 'what each shows');
+  assert.equal(p.tags['movie/comment'], got.link, 'the link');
+  const all = decoded(got.file, 2 * W, H, true);
+  const ends = [[all[0], [want(28, k, LAST - SPAN), want(28, k2, LAST - SPAN)]], [all.at(-1), [want(28, k), want(28, k2)]]];
+  for (const [[frame, pictures], when] of ends.map((e, i) => [e, i ? 'last' : 'first'])) {
+    pictures.forEach((rgb, side) => {
+      const dB = psnr(rgb, half(frame, side, 1));
+      assert.ok(dB >= MIN_PSNR, `the ${when} frame's ${side ? 'next' : 'first'} start: ${dB.toFixed(1)} dB`);
+    });
+  }
+  await choose(page, { of: 'play', as: 'gif', from: LAST - SPAN });
+  const gif = await recorded(page), q = probe(gif.file);
+  assert.equal(gif.name, `${name}.gif`);
+  assert.deepEqual([q.frames, q.width, q.height], [2 * GIF_FPS + 1, W, H / SHRINK], 'frames and size');
+  const { palette } = gifParts(gif.bytes), last = decoded(gif.file, W, H / SHRINK).at(-1);
+  const { nearest, off } = gifErrors(palette, shrunk(besideRgb([want(28, k), want(28, k2)]), 2 * W), last);
+  assert.ok(nearest <= LARGEST_GIF_ERROR && off <= nearest + GIF_ROUNDING, `the palette's largest error ${nearest.toFixed(1)}, a pixel ${off.toFixed(1)} off`);
+  await finished(page);
+});
 
 test('Play recorded as a GIF: 400 x 300 at 15 frames a second, one palette from the frames', async () => {
   const { page, k } = await started(28);
@@ -188,6 +229,42 @@ test('Play recorded as a GIF: 400 x 300 at 15 frames a second, one palette from 
   }
   await finished(page);
 });
+
+// Browsers that make no video: without WebCodecs' encoder, said as soon
+// as the page has started; with one that takes none of the codecs, said
+// when Record is first pressed for a video. Either way the GIF is chosen,
+// the video's option kept with the reason, and Record makes the GIF.
+const NO_VIDEO = [
+  ['without a video encoder', () => { delete window.VideoEncoder; }, false,
+    'This browser cannot make a video, so Record makes a GIF.'],
+  ['with an encoder that takes no codec', () => {
+    if (window.VideoEncoder)
+      VideoEncoder.isConfigSupported = async (config) => ({ supported: false, config });
+  }, true, 'This browser cannot make a video here, so the GIF is chosen: press Record again.'],
+];
+for (const [what, remove, pressed, words] of NO_VIDEO) {
+  test(`a browser ${what}: the page says so and offers the GIF`, async () => {
+    const page = await open(browser, `${server.origin}/index.html?r=28`, undefined, (p) => p.evaluateOnNewDocument(remove));
+    await shows(page, 28, draws(SEED).next().value, TH0, PH0, 'the first picture, the page whole');
+    await choose(page, { of: 'play', as: pressed ? 'video' : undefined, from: LAST - SPAN });
+    if (pressed) {
+      await page.click('#record');
+      await page.waitForFunction(() => document.getElementById('record-note').textContent !== '');
+    }
+    const shown = () => page.evaluate(() => {
+      const as = document.getElementById('record-as'), video = as.querySelector('[value="video"]');
+      return [as.value, video.disabled, video.textContent, document.getElementById('record-note').textContent];
+    });
+    await page.waitForFunction(() => document.querySelector('#record-as [value="video"]').disabled);
+    assert.deepEqual(await shown(), ['gif', true, 'as a video (this browser cannot make one)', words]);
+    assert.equal(await page.evaluate(() => typeof window.lorenzEncoders), pressed ? 'object' : 'undefined',
+      'the encoders loaded only once Record was pressed');
+    const got = await recorded(page);
+    assert.match(got.name, NAME('r28', 'gif'), 'a GIF made');
+    assert.equal(probe(got.file).frames, 2 * GIF_FPS + 1);
+    await finished(page);
+  });
+}
 
 test('a recording cancelled leaves no file and the picture as it was', async () => {
   const { page, k } = await started(28);
