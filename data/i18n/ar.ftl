@@ -344,3 +344,14 @@ installer-moving = نقل { $name } من { $folder } إلى { $to }
 installer-un-not-installed = { $folder } ليس مجلدًا مثبتًا فيه { $name }: لم يُزَل شيء.
 installer-un-in-place = لا يستطيع برنامج الإزالة إزالة ملفه من { $folder } وهو يعمل من هناك (_?=): شغّل بدلًا من ذلك QuietUninstallString لإدخال { $name } في التطبيقات والميزات. لم يُزَل شيء.
 installer-un-no-marker = { $folder } ليس مجلدًا مثبتًا فيه { $name } (لا يحوي أي { $marker } يسمّيه): لم يُزَل شيء.
+
+## layout
+tabs =
+    .aria-label = المهام
+tab-view = العرض
+tab-r = r
+tab-time = الزمن
+tab-compare = المقارنة
+tab-sound = الصوت
+tab-share = المشاركة
+tab-language = اللغة

@@ -320,3 +320,14 @@ installer-moving = { $name } wird von { $folder } nach { $to } verschoben
 installer-un-not-installed = { $folder } ist kein Ordner, in dem { $name } installiert ist: Es wurde nichts entfernt.
 installer-un-in-place = Das Deinstallationsprogramm kann seine eigene Datei nicht aus { $folder } entfernen, während es von dort läuft (_?=): Führen Sie stattdessen den QuietUninstallString des Eintrags von { $name } unter „Apps & Features“ aus. Es wurde nichts entfernt.
 installer-un-no-marker = { $folder } ist kein Ordner, in dem { $name } installiert ist (er enthält keine { $marker }, die ihn nennt): Es wurde nichts entfernt.
+
+## layout
+tabs =
+    .aria-label = Aufgaben
+tab-view = Ansicht
+tab-r = r
+tab-time = Zeit
+tab-compare = Vergleich
+tab-sound = Klang
+tab-share = Teilen
+tab-language = Sprache

@@ -319,3 +319,14 @@ installer-moving = Moving { $name } from { $folder } to { $to }
 installer-un-not-installed = { $folder } is not a folder where { $name } is installed: nothing was removed.
 installer-un-in-place = The uninstaller cannot remove its own file from { $folder } while it runs from there (_?=): run the QuietUninstallString of { $name }'s entry in Apps & features instead. Nothing was removed.
 installer-un-no-marker = { $folder } is not a folder where { $name } is installed (it holds no { $marker } naming it): nothing was removed.
+
+## layout
+tabs =
+    .aria-label = Tasks
+tab-view = View
+tab-r = r
+tab-time = Time
+tab-compare = Compare
+tab-sound = Sound
+tab-share = Share
+tab-language = Language

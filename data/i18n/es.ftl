@@ -320,3 +320,14 @@ installer-moving = Moviendo { $name } de { $folder } a { $to }
 installer-un-not-installed = { $folder } no es una carpeta donde esté instalado { $name }: no se quitó nada.
 installer-un-in-place = El desinstalador no puede quitar su propio archivo de { $folder } mientras se ejecuta desde allí (_?=): ejecute en su lugar la QuietUninstallString de la entrada de { $name } en Aplicaciones y características. No se quitó nada.
 installer-un-no-marker = { $folder } no es una carpeta donde esté instalado { $name } (no contiene ningún { $marker } que la nombre): no se quitó nada.
+
+## layout
+tabs =
+    .aria-label = Tareas
+tab-view = Vista
+tab-r = r
+tab-time = Tiempo
+tab-compare = Comparar
+tab-sound = Sonido
+tab-share = Compartir
+tab-language = Idioma

@@ -320,3 +320,14 @@ installer-moving = Déplacement de { $name } de { $folder } vers { $to }
 installer-un-not-installed = { $folder } n’est pas un dossier où { $name } est installé : rien n’a été supprimé.
 installer-un-in-place = Le programme de désinstallation ne peut pas supprimer son propre fichier de { $folder } pendant qu’il s’exécute depuis cet endroit (_?=) : exécutez plutôt la QuietUninstallString de l’entrée de { $name } dans Applications et fonctionnalités. Rien n’a été supprimé.
 installer-un-no-marker = { $folder } n’est pas un dossier où { $name } est installé (il ne contient aucun { $marker } qui le nomme) : rien n’a été supprimé.
+
+## layout
+tabs =
+    .aria-label = Tâches
+tab-view = Vue
+tab-r = r
+tab-time = Temps
+tab-compare = Comparer
+tab-sound = Son
+tab-share = Partager
+tab-language = Langue

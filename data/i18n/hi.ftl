@@ -310,3 +310,14 @@ installer-moving = { $name } को { $folder } से { $to } में ले 
 installer-un-not-installed = { $folder } ऐसा फ़ोल्डर नहीं है जहाँ { $name } स्थापित है: कुछ नहीं हटाया गया।
 installer-un-in-place = अनइंस्टॉलर { $folder } से चलते समय (_?=) वहाँ से अपनी ही फ़ाइल नहीं हटा सकता: इसके बजाय ऐप्स और सुविधाएँ में { $name } की प्रविष्टि का QuietUninstallString चलाएँ। कुछ नहीं हटाया गया।
 installer-un-no-marker = { $folder } ऐसा फ़ोल्डर नहीं है जहाँ { $name } स्थापित है (उसमें उसका नाम बताने वाली कोई { $marker } नहीं है): कुछ नहीं हटाया गया।
+
+## layout
+tabs =
+    .aria-label = कार्य
+tab-view = दृश्य
+tab-r = r
+tab-time = समय
+tab-compare = तुलना
+tab-sound = ध्वनि
+tab-share = साझा करें
+tab-language = भाषा

@@ -320,3 +320,14 @@ installer-moving = Spostamento di { $name } da { $folder } a { $to }
 installer-un-not-installed = { $folder } non è una cartella in cui { $name } è installato: non è stato rimosso nulla.
 installer-un-in-place = Il programma di disinstallazione non può rimuovere il proprio file da { $folder } mentre è in esecuzione da lì (_?=): esegui invece la QuietUninstallString della voce di { $name } in App e funzionalità. Non è stato rimosso nulla.
 installer-un-no-marker = { $folder } non è una cartella in cui { $name } è installato (non contiene alcun { $marker } che la nomini): non è stato rimosso nulla.
+
+## layout
+tabs =
+    .aria-label = Attività
+tab-view = Vista
+tab-r = r
+tab-time = Tempo
+tab-compare = Confronto
+tab-sound = Suono
+tab-share = Condividi
+tab-language = Lingua

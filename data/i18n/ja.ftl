@@ -294,3 +294,14 @@ installer-moving = { $name } を { $folder } から { $to } へ移動してい�
 installer-un-not-installed = { $folder } は { $name } がインストールされているフォルダーではありません。何も削除していません。
 installer-un-in-place = アンインストーラーは { $folder } から実行されている間（_?=）、そこから自分自身のファイルを削除できません。代わりに [アプリと機能] にある { $name } のエントリの QuietUninstallString を実行してください。何も削除していません。
 installer-un-no-marker = { $folder } は { $name } がインストールされているフォルダーではありません（それを指す { $marker } がありません）。何も削除していません。
+
+## layout
+tabs =
+    .aria-label = 作業
+tab-view = 表示
+tab-r = r
+tab-time = 時間
+tab-compare = 比較
+tab-sound = 音
+tab-share = 共有
+tab-language = 言語

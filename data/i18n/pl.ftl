@@ -332,3 +332,14 @@ installer-moving = Przenoszenie { $name } z { $folder } do { $to }
 installer-un-not-installed = { $folder } nie jest folderem, w którym zainstalowano { $name }: nic nie usunięto.
 installer-un-in-place = Deinstalator nie może usunąć własnego pliku z { $folder }, gdy jest stamtąd uruchomiony (_?=): zamiast tego uruchom QuietUninstallString wpisu { $name } w Aplikacje i funkcje. Nic nie usunięto.
 installer-un-no-marker = { $folder } nie jest folderem, w którym zainstalowano { $name } (nie zawiera pliku { $marker }, który by go wskazywał): nic nie usunięto.
+
+## layout
+tabs =
+    .aria-label = Zadania
+tab-view = Widok
+tab-r = r
+tab-time = Czas
+tab-compare = Porównanie
+tab-sound = Dźwięk
+tab-share = Udostępnij
+tab-language = Język

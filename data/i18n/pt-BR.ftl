@@ -319,3 +319,14 @@ installer-moving = Movendo o { $name } de { $folder } para { $to }
 installer-un-not-installed = { $folder } não é uma pasta onde o { $name } está instalado: nada foi removido.
 installer-un-in-place = O desinstalador não pode remover o próprio arquivo de { $folder } enquanto é executado de lá (_?=): execute em vez disso a QuietUninstallString da entrada do { $name } em Aplicativos e recursos. Nada foi removido.
 installer-un-no-marker = { $folder } não é uma pasta onde o { $name } está instalado (não contém nenhum { $marker } que a nomeie): nada foi removido.
+
+## layout
+tabs =
+    .aria-label = Tarefas
+tab-view = Vista
+tab-r = r
+tab-time = Tempo
+tab-compare = Comparar
+tab-sound = Som
+tab-share = Compartilhar
+tab-language = Idioma

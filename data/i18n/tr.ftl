@@ -310,3 +310,14 @@ installer-moving = { $name }, { $folder } klasöründen { $to } klasörüne taş
 installer-un-not-installed = { $folder }, { $name } uygulamasının kurulu olduğu bir klasör değil: hiçbir şey kaldırılmadı.
 installer-un-in-place = Kaldırıcı, oradan çalışırken (_?=) kendi dosyasını { $folder } klasöründen kaldıramaz: bunun yerine Uygulamalar ve özellikler’deki { $name } girdisinin QuietUninstallString komutunu çalıştırın. Hiçbir şey kaldırılmadı.
 installer-un-no-marker = { $folder }, { $name } uygulamasının kurulu olduğu bir klasör değil (onu adlandıran bir { $marker } içermiyor): hiçbir şey kaldırılmadı.
+
+## layout
+tabs =
+    .aria-label = Görevler
+tab-view = Görünüm
+tab-r = r
+tab-time = Zaman
+tab-compare = Karşılaştır
+tab-sound = Ses
+tab-share = Paylaş
+tab-language = Dil

@@ -343,3 +343,14 @@ installer-moving = Переміщення { $name } з { $folder } до { $to }
 installer-un-not-installed = { $folder } не є текою, де встановлено { $name }: нічого не вилучено.
 installer-un-in-place = Деінсталятор не може вилучити власний файл з { $folder }, поки запущений звідти (_?=): натомість запустіть QuietUninstallString запису { $name } у «Програми та засоби». Нічого не вилучено.
 installer-un-no-marker = { $folder } не є текою, де встановлено { $name } (у ній немає { $marker }, що називав би її): нічого не вилучено.
+
+## layout
+tabs =
+    .aria-label = Завдання
+tab-view = Вигляд
+tab-r = r
+tab-time = Час
+tab-compare = Порівняння
+tab-sound = Звук
+tab-share = Поділитися
+tab-language = Мова

@@ -310,3 +310,14 @@ installer-moving = 正在将 { $name } 从 { $folder } 移动到 { $to }
 installer-un-not-installed = { $folder } 不是安装了 { $name } 的文件夹：未删除任何内容。
 installer-un-in-place = 卸载程序从 { $folder } 运行时（_?=）无法删除其自身的文件：请改为运行“应用和功能”中 { $name } 条目的 QuietUninstallString。未删除任何内容。
 installer-un-no-marker = { $folder } 不是安装了 { $name } 的文件夹（其中没有指明它的 { $marker }）：未删除任何内容。
+
+## layout
+tabs =
+    .aria-label = 任务
+tab-view = 视图
+tab-r = r
+tab-time = 时间
+tab-compare = 比较
+tab-sound = 声音
+tab-share = 分享
+tab-language = 语言

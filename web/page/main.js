@@ -34,6 +34,7 @@ import * as screen from './screen.js';
 import * as share from './share.js';
 import * as store from './store.js';
 import * as sweep from './sweep.js';
+import * as tasks from './tasks.js';
 import * as terminal from './terminal.js';
 import * as turns from './turns.js';
 import * as twin from './twin.js';
@@ -48,6 +49,7 @@ function rest(asked) {
   if (rested)
     return;
   rested = true;
+  tasks.start();
   keys.start();
   drag.start();
   screen.start();
