@@ -11,7 +11,7 @@ export const ZOOMED = { width: 320, height: 200, deviceScaleFactor: 4 };
 export const ROOMS = [
   ['projector', { width: 1024, height: 768 }, 'r'],
   ['chromebook', { width: 1366, height: 768 }, 'time'],
-  ['phone-upright', PHONE, 'view'],
+  ['phone-upright', PHONE, 'r'],
   ['phone-sideways', { ...PHONE, width: 844, height: 390 }, 'time'],
   ['zoom-400', ZOOMED, 'r'],
 ];
