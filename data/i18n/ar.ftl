@@ -345,6 +345,13 @@ installer-un-not-installed = { $folder } ليس مجلدًا مثبتًا فيه
 installer-un-in-place = لا يستطيع برنامج الإزالة إزالة ملفه من { $folder } وهو يعمل من هناك (_?=): شغّل بدلًا من ذلك QuietUninstallString لإدخال { $name } في التطبيقات والميزات. لم يُزَل شيء.
 installer-un-no-marker = { $folder } ليس مجلدًا مثبتًا فيه { $name } (لا يحوي أي { $marker } يسمّيه): لم يُزَل شيء.
 
+## Words and smaller misses
+refused-starts = starts={ $text } مرفوض: لا يُعرض إلا starts={ $starts }، أي البداية التالية بجانب الصورة.
+said-sweep = يجري المسح من r = { $from } إلى r = { $to }.
+said-swept = توقف المسح عند r = { $r }.
+said-r = رُسم r = { $r }.
+said-play = يجري التشغيل من t = { $t }.
+
 ## layout
 tabs =
     .aria-label = المهام

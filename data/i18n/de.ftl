@@ -321,6 +321,13 @@ installer-un-not-installed = { $folder } ist kein Ordner, in dem { $name } insta
 installer-un-in-place = Das Deinstallationsprogramm kann seine eigene Datei nicht aus { $folder } entfernen, während es von dort läuft (_?=): Führen Sie stattdessen den QuietUninstallString des Eintrags von { $name } unter „Apps & Features“ aus. Es wurde nichts entfernt.
 installer-un-no-marker = { $folder } ist kein Ordner, in dem { $name } installiert ist (er enthält keine { $marker }, die ihn nennt): Es wurde nichts entfernt.
 
+## Words and smaller misses
+refused-starts = starts={ $text } wird abgelehnt: gezeigt wird nur starts={ $starts }, der nächste Startpunkt neben dem Bild.
+said-sweep = Der Durchlauf läuft von r = { $from } bis r = { $to }.
+said-swept = Der Durchlauf hat bei r = { $r } angehalten.
+said-r = r = { $r } ist gezeichnet.
+said-play = Die Wiedergabe läuft ab t = { $t }.
+
 ## layout
 tabs =
     .aria-label = Aufgaben

@@ -320,6 +320,15 @@ installer-un-not-installed = { $folder } is not a folder where { $name } is inst
 installer-un-in-place = The uninstaller cannot remove its own file from { $folder } while it runs from there (_?=): run the QuietUninstallString of { $name }'s entry in Apps & features instead. Nothing was removed.
 installer-un-no-marker = { $folder } is not a folder where { $name } is installed (it holds no { $marker } naming it): nothing was removed.
 
+## Words and smaller misses: a starts that the address may not ask for;
+## what the live regions say when a sweep or a play starts and stops and
+## when an r is drawn
+refused-starts = starts={ $text } is refused: only starts={ $starts } is shown, the next start beside the picture.
+said-sweep = The sweep runs from r = { $from } to r = { $to }.
+said-swept = The sweep stopped at r = { $r }.
+said-r = r = { $r } is drawn.
+said-play = Play runs from t = { $t }.
+
 ## layout
 tabs =
     .aria-label = Tasks

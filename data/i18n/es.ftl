@@ -321,6 +321,13 @@ installer-un-not-installed = { $folder } no es una carpeta donde esté instalado
 installer-un-in-place = El desinstalador no puede quitar su propio archivo de { $folder } mientras se ejecuta desde allí (_?=): ejecute en su lugar la QuietUninstallString de la entrada de { $name } en Aplicaciones y características. No se quitó nada.
 installer-un-no-marker = { $folder } no es una carpeta donde esté instalado { $name } (no contiene ningún { $marker } que la nombre): no se quitó nada.
 
+## Words and smaller misses
+refused-starts = starts={ $text } se rechaza: solo se muestra starts={ $starts }, el inicio siguiente junto a la imagen.
+said-sweep = El barrido va de r = { $from } a r = { $to }.
+said-swept = El barrido se detuvo en r = { $r }.
+said-r = r = { $r } está dibujado.
+said-play = La reproducción va desde t = { $t }.
+
 ## layout
 tabs =
     .aria-label = Tareas

@@ -321,6 +321,13 @@ installer-un-not-installed = { $folder } n’est pas un dossier où { $name } es
 installer-un-in-place = Le programme de désinstallation ne peut pas supprimer son propre fichier de { $folder } pendant qu’il s’exécute depuis cet endroit (_?=) : exécutez plutôt la QuietUninstallString de l’entrée de { $name } dans Applications et fonctionnalités. Rien n’a été supprimé.
 installer-un-no-marker = { $folder } n’est pas un dossier où { $name } est installé (il ne contient aucun { $marker } qui le nomme) : rien n’a été supprimé.
 
+## Words and smaller misses
+refused-starts = starts={ $text } est refusé : seul starts={ $starts } est montré, le départ suivant à côté de l’image.
+said-sweep = Le balayage va de r = { $from } à r = { $to }.
+said-swept = Le balayage s’est arrêté à r = { $r }.
+said-r = r = { $r } est tracé.
+said-play = La lecture part de t = { $t }.
+
 ## layout
 tabs =
     .aria-label = Tâches

@@ -311,6 +311,13 @@ installer-un-not-installed = { $folder } ऐसा फ़ोल्डर नह�
 installer-un-in-place = अनइंस्टॉलर { $folder } से चलते समय (_?=) वहाँ से अपनी ही फ़ाइल नहीं हटा सकता: इसके बजाय ऐप्स और सुविधाएँ में { $name } की प्रविष्टि का QuietUninstallString चलाएँ। कुछ नहीं हटाया गया।
 installer-un-no-marker = { $folder } ऐसा फ़ोल्डर नहीं है जहाँ { $name } स्थापित है (उसमें उसका नाम बताने वाली कोई { $marker } नहीं है): कुछ नहीं हटाया गया।
 
+## Words and smaller misses
+refused-starts = starts={ $text } स्वीकार नहीं है: केवल starts={ $starts } दिखाया जाता है, यानी चित्र के बगल में अगला आरंभ।
+said-sweep = स्वीप r = { $from } से r = { $to } तक चल रहा है।
+said-swept = स्वीप r = { $r } पर रुक गया।
+said-r = r = { $r } बन गया है।
+said-play = चलाना t = { $t } से शुरू है।
+
 ## layout
 tabs =
     .aria-label = कार्य

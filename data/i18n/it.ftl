@@ -321,6 +321,13 @@ installer-un-not-installed = { $folder } non è una cartella in cui { $name } è
 installer-un-in-place = Il programma di disinstallazione non può rimuovere il proprio file da { $folder } mentre è in esecuzione da lì (_?=): esegui invece la QuietUninstallString della voce di { $name } in App e funzionalità. Non è stato rimosso nulla.
 installer-un-no-marker = { $folder } non è una cartella in cui { $name } è installato (non contiene alcun { $marker } che la nomini): non è stato rimosso nulla.
 
+## Words and smaller misses
+refused-starts = starts={ $text } è rifiutato: si mostra solo starts={ $starts }, la partenza successiva accanto all’immagine.
+said-sweep = La scansione va da r = { $from } a r = { $to }.
+said-swept = La scansione si è fermata a r = { $r }.
+said-r = r = { $r } è disegnato.
+said-play = La riproduzione parte da t = { $t }.
+
 ## layout
 tabs =
     .aria-label = Attività

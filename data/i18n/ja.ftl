@@ -295,6 +295,13 @@ installer-un-not-installed = { $folder } は { $name } がインストールさ�
 installer-un-in-place = アンインストーラーは { $folder } から実行されている間（_?=）、そこから自分自身のファイルを削除できません。代わりに [アプリと機能] にある { $name } のエントリの QuietUninstallString を実行してください。何も削除していません。
 installer-un-no-marker = { $folder } は { $name } がインストールされているフォルダーではありません（それを指す { $marker } がありません）。何も削除していません。
 
+## Words and smaller misses
+refused-starts = starts={ $text } は受け付けられません。表示できるのは starts={ $starts }（絵の横に次の初期値）だけです。
+said-sweep = スイープ中: r = { $from } から r = { $to } まで。
+said-swept = スイープは r = { $r } で止まりました。
+said-r = r = { $r } を描きました。
+said-play = t = { $t } から再生中。
+
 ## layout
 tabs =
     .aria-label = 作業

@@ -333,6 +333,13 @@ installer-un-not-installed = { $folder } nie jest folderem, w którym zainstalow
 installer-un-in-place = Deinstalator nie może usunąć własnego pliku z { $folder }, gdy jest stamtąd uruchomiony (_?=): zamiast tego uruchom QuietUninstallString wpisu { $name } w Aplikacje i funkcje. Nic nie usunięto.
 installer-un-no-marker = { $folder } nie jest folderem, w którym zainstalowano { $name } (nie zawiera pliku { $marker }, który by go wskazywał): nic nie usunięto.
 
+## Words and smaller misses
+refused-starts = Odrzucono starts={ $text }: pokazywane jest tylko starts={ $starts }, następny punkt początkowy obok obrazu.
+said-sweep = Przemiatanie biegnie od r = { $from } do r = { $to }.
+said-swept = Przemiatanie zatrzymało się przy r = { $r }.
+said-r = Narysowano r = { $r }.
+said-play = Odtwarzanie od t = { $t }.
+
 ## layout
 tabs =
     .aria-label = Zadania

@@ -320,6 +320,13 @@ installer-un-not-installed = { $folder } não é uma pasta onde o { $name } est�
 installer-un-in-place = O desinstalador não pode remover o próprio arquivo de { $folder } enquanto é executado de lá (_?=): execute em vez disso a QuietUninstallString da entrada do { $name } em Aplicativos e recursos. Nada foi removido.
 installer-un-no-marker = { $folder } não é uma pasta onde o { $name } está instalado (não contém nenhum { $marker } que a nomeie): nada foi removido.
 
+## Words and smaller misses
+refused-starts = starts={ $text } foi recusado: só se mostra starts={ $starts }, o ponto inicial seguinte ao lado da imagem.
+said-sweep = A varredura vai de r = { $from } a r = { $to }.
+said-swept = A varredura parou em r = { $r }.
+said-r = r = { $r } está desenhado.
+said-play = A reprodução vai a partir de t = { $t }.
+
 ## layout
 tabs =
     .aria-label = Tarefas

@@ -311,6 +311,13 @@ installer-un-not-installed = { $folder }, { $name } uygulamasının kurulu oldu�
 installer-un-in-place = Kaldırıcı, oradan çalışırken (_?=) kendi dosyasını { $folder } klasöründen kaldıramaz: bunun yerine Uygulamalar ve özellikler’deki { $name } girdisinin QuietUninstallString komutunu çalıştırın. Hiçbir şey kaldırılmadı.
 installer-un-no-marker = { $folder }, { $name } uygulamasının kurulu olduğu bir klasör değil (onu adlandıran bir { $marker } içermiyor): hiçbir şey kaldırılmadı.
 
+## Words and smaller misses
+refused-starts = starts={ $text } reddedildi: yalnızca starts={ $starts } gösterilir, resmin yanında bir sonraki başlangıç.
+said-sweep = Tarama r = { $from } değerinden r = { $to } değerine gidiyor.
+said-swept = Tarama r = { $r } değerinde durdu.
+said-r = r = { $r } çizildi.
+said-play = Oynatma t = { $t } anından başlıyor.
+
 ## layout
 tabs =
     .aria-label = Görevler

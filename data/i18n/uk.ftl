@@ -344,6 +344,13 @@ installer-un-not-installed = { $folder } не є текою, де встанов
 installer-un-in-place = Деінсталятор не може вилучити власний файл з { $folder }, поки запущений звідти (_?=): натомість запустіть QuietUninstallString запису { $name } у «Програми та засоби». Нічого не вилучено.
 installer-un-no-marker = { $folder } не є текою, де встановлено { $name } (у ній немає { $marker }, що називав би її): нічого не вилучено.
 
+## Words and smaller misses
+refused-starts = starts={ $text } відхилено: показується лише starts={ $starts }, наступна початкова точка поруч із зображенням.
+said-sweep = Розгортка йде від r = { $from } до r = { $to }.
+said-swept = Розгортка зупинилася на r = { $r }.
+said-r = Намальовано r = { $r }.
+said-play = Відтворення йде від t = { $t }.
+
 ## layout
 tabs =
     .aria-label = Завдання

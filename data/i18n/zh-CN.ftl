@@ -311,6 +311,13 @@ installer-un-not-installed = { $folder } 不是安装了 { $name } 的文件夹�
 installer-un-in-place = 卸载程序从 { $folder } 运行时（_?=）无法删除其自身的文件：请改为运行“应用和功能”中 { $name } 条目的 QuietUninstallString。未删除任何内容。
 installer-un-no-marker = { $folder } 不是安装了 { $name } 的文件夹（其中没有指明它的 { $marker }）：未删除任何内容。
 
+## Words and smaller misses
+refused-starts = 不接受 starts={ $text }：只显示 starts={ $starts }，即图旁的下一个初始点。
+said-sweep = 扫描进行中：从 r = { $from } 到 r = { $to }。
+said-swept = 扫描停在 r = { $r }。
+said-r = 已画出 r = { $r }。
+said-play = 从 t = { $t } 开始播放。
+
 ## layout
 tabs =
     .aria-label = 任务

@@ -316,14 +316,19 @@ export function compare(want, got) {
   }
 }
 
-// The tEXt chunks of a PNG, { keyword: text }, in their order.
-export function pngTexts(png) {
+// The iTXt chunks of a PNG, { keyword: text }, in their order; with
+// tags, { keyword: [text, language tag] }.
+export function pngTexts(png, tags = false) {
   const texts = {};
   for (let at = 8; at < png.length;) {
     const length = png.readUInt32BE(at);
-    if (png.toString('latin1', at + 4, at + 8) === 'tEXt') {
-      const [keyword, text] = png.toString('latin1', at + 8, at + 8 + length).split('\0');
-      texts[keyword] = text;
+    if (png.toString('latin1', at + 4, at + 8) === 'iTXt') {
+      const data = png.subarray(at + 8, at + 8 + length), end = data.indexOf(0);
+      const keyword = data.toString('latin1', 0, end), langEnd = data.indexOf(0, end + 3);
+      assert.deepEqual([...data.subarray(end + 1, end + 3)], [0, 0], 'uncompressed');
+      const lang = data.toString('latin1', end + 3, langEnd), textAt = data.indexOf(0, langEnd + 1) + 1;
+      const text = new TextDecoder('utf-8', { fatal: true }).decode(data.subarray(textAt));
+      texts[keyword] = tags ? [text, lang] : text;
     }
     at += 12 + length;
   }

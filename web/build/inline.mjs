@@ -77,7 +77,7 @@ for (const fact of arg.fact) {
 // The lesson's presets, each a button and its line, from their table.
 put('@LORENZ_PRESETS@', arg.preset.map((preset) => {
   const [r, line] = preset.split('|'), id = r.replaceAll('.', '-');
-  return `<li><button type="button" data-r="${r}" aria-pressed="false" aria-describedby="preset-${r}">${r}</button>
+  return `<li><button type="button" data-r="${r}" data-figure="${r}" aria-pressed="false" aria-describedby="preset-${r}">${r}</button>
   <span id="preset-${r}" data-l10n-id="preset-${id}">${line}</span></li>`;
 }).join('\n  '));
 

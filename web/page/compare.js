@@ -35,6 +35,7 @@ let partedFrom = null;      // the first orbit's first x when the two were last 
 let leave = null;           // takes the second picture away from the pictures
 const twinWaiting = [];     // messages for the second picture before its first frame
 const pictureWanted = [];   // what waits for the second picture's pixels
+const dataWanted = [];      // what waits for its orbit, r and n
 const second = news(), partnered = news();
 
 // The r of the second picture, or null where there is one picture; and
@@ -70,14 +71,20 @@ function toTwin(message) {
 }
 
 // The second picture's pixels as they are once it has taken every event
-// sent to it so far, and what it shows in words: { image, words }, or
-// null where there is none.
-export function secondPicture() {
+// sent to it so far, what it shows in words and its start's n: { image,
+// words, n }, or null where there is none.
+export const secondPicture = () => asked(pictureWanted, 'picture');
+
+// The second picture's orbit, its r and its start's n, once it has taken
+// every event sent to it so far: { orbit, r, n }, or null.
+export const secondData = () => asked(dataWanted, 'data');
+
+function asked(wanted, what) {
   if (!twin)
     return Promise.resolve(null);
   return new Promise((answer) => {
-    pictureWanted.push(answer);
-    toTwin(['picture']);
+    wanted.push(answer);
+    toTwin([what]);
   });
 }
 
@@ -90,8 +97,11 @@ const HEARD = {
       toTwin(message);
   },
   input: (kind, code) => pictures.post(kind, code),
-  picture(image, words) {
-    pictureWanted.shift()?.({ image, words });
+  picture(image, words, n) {
+    pictureWanted.shift()?.({ image, words, n });
+  },
+  data(o, r, n) {
+    dataWanted.shift()?.({ orbit: o, r, n });
   },
   orbit(o) {
     if (!starts)
@@ -119,7 +129,7 @@ function removeTwin() {
   twinWord = null;
   twinR = null;
   twinWaiting.length = 0;
-  for (const answer of pictureWanted.splice(0))
+  for (const answer of [...pictureWanted.splice(0), ...dataWanted.splice(0)])
     answer(null);
   starts = false;
   partedFrom = null;

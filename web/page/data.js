@@ -1,5 +1,6 @@
 // The numbers to take away: the orbit's points (time, x, y, z) and the
-// maxima of z (time, z), each a CSV file named with r, t and n. Each double
+// maxima of z (time, z), each a CSV file named with r, t and n; in Compare
+// and Two starts, the second picture's too. Each double
 // is written as JavaScript writes a number, the shortest text that reads
 // back to the same bits.
 import { maxima } from './orbit.js';
@@ -32,15 +33,23 @@ function download(text, name) {
 export const names = (r, s) => ['orbit', 'maxima'].map((what) => `lorenz-r${r}-t${s.t}-n${s.n}-${what}.csv`);
 
 let program = null;  // the program's orbit and view, as host.js reads them
+let other = null;    // the second picture's { orbit, r, n }, asked for, or null
 
-function save() {
-  const o = program.orbit(), [orbitName, maximaName] = names(program.view().r, get());
-  download(orbitCsv(o), orbitName);
-  download(maximaCsv(o), maximaName);
+// Each picture's orbit and maxima, named by its r and its start's n.
+async function save() {
+  const s = get(), twin = await other();
+  const each = [{ orbit: program.orbit(), r: program.view().r, n: s.n }, ...(twin ? [twin] : [])];
+  for (const { orbit, r, n } of each) {
+    const [orbitName, maximaName] = names(r, { t: s.t, n });
+    download(orbitCsv(orbit), orbitName);
+    download(maximaCsv(orbit), maximaName);
+  }
 }
 
-// from: the program's { orbit(), view() }.
-export function start(from) {
+// from: the program's { orbit(), view() }; second(): the second picture's
+// { orbit, r, n } once it has them, or null.
+export function start(from, second) {
   program = from;
+  other = second;
   document.getElementById('save-data').addEventListener('click', save);
 }

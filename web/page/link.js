@@ -2,7 +2,7 @@
 // back into that state, with one set of checks, whether the page opens on
 // it or Back or Forward returns to it. What it reads with is handed to
 // it: the view's ranges and the program's own reading of r.
-import { pointed } from './comma.js';
+import { digits, pointed } from './comma.js';
 
 // The start that the address may ask for: the clock's second that the
 // program seeds its generator from, and the new orbits (R) asked for
@@ -22,10 +22,14 @@ export const fieldWord = (text) => pointed(text.trim());
 
 // The second picture an address asks for: none, the same r from the next
 // start, or another r as the program takes it; an r2 that it refuses is
-// kept as given, for the words that say so.
+// kept as given, for the words that say so; starts other than 2 is
+// refused, { refused }.
 function secondOf(params, readR) {
-  if (params.get('starts') === NEXT_START)
-    return { second: { next: true } };
+  if (params.has('starts')) {
+    const text = params.get('starts');
+    return digits(text).trim() === NEXT_START ? { second: { next: true } }
+      : { refused: ['refused-starts', { text, starts: Number(NEXT_START) }] };
+  }
   if (!params.has('r2'))
     return { second: null };
   const text = params.get('r2'), word = fieldWord(text), r = readR(word);
@@ -34,21 +38,24 @@ function secondOf(params, readR) {
 
 // The state that an address (its search, '?r=28&az=30...') asks for,
 // { state }, or the reason it is refused, { refused: [message id, its
-// arguments] }, each with the language it asks for, lang. angles: the
+// arguments] }, each with the language it asks for, lang. Digits of
+// other scripts are read as digits everywhere. angles: the
 // view's { az, el } with their min, max and start; readR(word): the r that
 // the program takes from a word, or null. t is null where the address
 // gives none: the clock's second is the program's.
 export function read(search, { angles, readR }) {
-  const params = new URLSearchParams(search), lang = params.get('lang');
+  const params = new URLSearchParams(search), lang = params.get('lang'), second = secondOf(params, readR);
+  if (second.refused)
+    return { refused: second.refused, lang };
   const state = { r: params.has('r') ? pointed(params.get('r')) : null, t: null, n: 0,
-    lang, twin: params.has('twin'), ...secondOf(params, readR) };
+    lang, twin: params.has('twin'), ...second };
   for (const [key, a] of Object.entries(angles)) {
     const text = params.get(key);
     if (text === null) {
       state[key] = a.start;
       continue;
     }
-    const n = ANGLE.test(text.trim()) ? Number(text) : NaN;
+    const n = ANGLE.test(digits(text).trim()) ? Number(digits(text)) : NaN;
     if (!(n >= a.min && n <= a.max))
       return { refused: [`refused-${key}`, { text, min: a.min, max: a.max }], lang };
     state[key] = n;
@@ -57,7 +64,7 @@ export function read(search, { angles, readR }) {
     const text = params.get(key);
     if (text === null)
       continue;
-    const n = COUNT.test(text) ? Number(text) : NaN;
+    const n = COUNT.test(digits(text)) ? Number(digits(text)) : NaN;
     if (!(n <= s.max))
       return { refused: [`refused-${key}`, { text, max: s.max }], lang };
     state[key] = n;

@@ -9,7 +9,7 @@
 import { onFirstFrame, onOpened, orbit } from './host.js';
 import { onOwnKey } from './keys.js';
 import { onPlaying } from './play.js';
-import { say } from './words.js';
+import { decimal, say } from './words.js';
 
 const LOW = 220, HIGH = 880;  // Hz: the pitch of the orbit's lowest z, and of its highest
 const TONE = 0.5;     // the tone's share of the volume, so that a click stands out above it
@@ -58,6 +58,12 @@ function pitch(z) {
   return LOW * (HIGH / LOW) ** ((z - zLow) / (zHigh - zLow));
 }
 const place = (x) => x / orbitShape().xMax;
+
+// The slider at point i, with its time in words for a screen reader.
+function reach(i) {
+  slider.value = String(i);
+  slider.setAttribute('aria-valuetext', say('play-time', { t: decimal(i * orbit().h, 2) }));
+}
 
 function sayPoint(i) {
   const o = orbit();
@@ -149,7 +155,7 @@ function tick() {
       click(when);
   }
   at = heard();
-  slider.value = String(at);
+  reach(at);
   if (run.next < n)
     return;
   const last = run.t0 + (n - run.i0) / run.speed;  // when the last point's sound ends
@@ -173,7 +179,7 @@ function end() {
   if (!run)
     return;
   at = heard();
-  slider.value = String(at);
+  reach(at);
   const now = ctx.currentTime;
   hush(run.voice, now);
   for (const src of clicks)
@@ -208,7 +214,7 @@ function follow(i) {
   }
   tune(run.voice, o, i, when);
   at = i;
-  slider.value = String(at);
+  reach(at);
 }
 
 function stop() {
@@ -238,6 +244,7 @@ function toggle() {
 function stepped() {
   const from = at;
   at = Number(slider.value);
+  reach(at);
   sayPoint(at);
   if (!context())
     return;
@@ -259,7 +266,7 @@ function fresh() {
   shape = null;
   at = 0;
   slider.max = String(points() - 1);
-  slider.value = '0';
+  reach(0);
   $('listen-said').textContent = '';
 }
 
@@ -281,7 +288,7 @@ export function start() {
     const i = last < 0 ? points() - 1 : last;
     if (!run) {
       at = i;
-      slider.value = String(at);
+      reach(at);
     } else if (on) {
       follow(i);
     } else if (run.follows) {

@@ -32,6 +32,7 @@ import * as record from './record.js';
 import * as save from './save.js';
 import * as screen from './screen.js';
 import * as share from './share.js';
+import * as spoken from './spoken.js';
 import * as store from './store.js';
 import * as sweep from './sweep.js';
 import * as tasks from './tasks.js';
@@ -58,8 +59,9 @@ function rest(asked) {
   caption.start();
   share.start();
   save.start();
-  data.start(host);
+  data.start(host, compare.secondData);
   sweep.start();
+  spoken.start();
   play.start();
   record.start();
   listen.start();

@@ -4,10 +4,12 @@
 // are first more than 1 apart. Worked out from the two orbits' own doubles
 // with nothing but IEEE's exact steps, so every engine finds the same time.
 import { along } from './scale.js';
-import { say } from './words.js';
+import { power } from './figures.js';
+import { decimal, say } from './words.js';
 
 const APART = 1;     // the distance, in the equations' units, at which the two have parted
 const DECADES = [-8, 2];  // the log scale's ends, powers of ten
+const FIRST_DIGITS = 2;   // the significant digits of the first distance said
 
 const $ = (id) => document.getElementById(id);
 
@@ -27,7 +29,7 @@ export function parted(a, b) {
 
 export function words(a, b) {
   const at = parted(a, b), first = Math.sqrt(apart2(a, b, 0));
-  const shared = { first: first.toExponential(2), apart: APART };
+  const shared = { first: decimal(Number(first.toPrecision(FIRST_DIGITS))), apart: APART };
   return at < 0 ? say('parting-never', { ...shared, span: Number((a.x.length * a.h).toFixed(0)) })
     : say('parting-at', { ...shared, t: (at * a.h).toFixed(2) });
 }
@@ -51,5 +53,5 @@ export function show(a, b) {
     return;
   plot(a, b);
   $('parting-said').textContent = words(a, b);
-  $('distance').setAttribute('aria-label', say('distance-plot', { lo: `1e${DECADES[0]}`, hi: `1e${DECADES[1]}`, apart: APART }));
+  $('distance').setAttribute('aria-label', say('distance-plot', { lo: power(DECADES[0]), hi: power(DECADES[1]), apart: APART }));
 }

@@ -8,7 +8,7 @@ import { happening } from './happening.js';
 import { onFirstFrame, onFrame, onOpened, orbit, pointAt } from './host.js';
 import { drawTo } from './pictures.js';
 import * as store from './store.js';
-import { say } from './words.js';
+import { decimal, say } from './words.js';
 
 const $ = (id) => document.getElementById(id);
 let last = -1;        // the orbit's last point drawn; -1 for all of it
@@ -27,8 +27,10 @@ export const onPlaying = going.listen;
 
 function showTime() {
   const o = orbit(), at = last < 0 ? points() - 1 : last;
+  const words = say('play-time', { t: (at * o.h).toFixed(2) });
   $('play-at').value = String(at);
-  $('play-time').textContent = say('play-time', { t: (at * o.h).toFixed(2) });
+  $('play-at').setAttribute('aria-valuetext', words);
+  $('play-time').textContent = words;
 }
 
 // The marker over the picture at the newest point, where the program
@@ -103,6 +105,7 @@ function play() {
   store.act('play', { at: last, person: true });
   if (last < 0)
     show(0);
+  $('play-said').textContent = say('said-play', { t: decimal(last * orbit().h, 2) });
   setPlaying(true);
   carried = 0;
   requestAnimationFrame((now) => {

@@ -1,8 +1,9 @@
-// Words written into a PNG beside its pixels, as tEXt chunks after its
-// header: a saved picture says what it shows and where it comes from, and
-// its pixels stay the canvas's own bytes.
+// Words written into a PNG beside its pixels, as iTXt chunks after its
+// header: a saved picture says what it shows and where it comes from in
+// UTF-8, in any language, tagged with the language, and its pixels stay
+// the canvas's own bytes.
 const HEADER_END = 33;    // the signature and the IHDR chunk (13 bytes of data)
-const LATIN1_END = 256;   // tEXt holds Latin-1 only
+const UNCOMPRESSED = [0, 0];  // iTXt's compression flag and method: none
 
 let table = null;
 function crc32(bytes) {
@@ -21,11 +22,14 @@ function crc32(bytes) {
   return (c ^ 0xffffffff) >>> 0;
 }
 
-// One tEXt chunk: keyword, a zero byte, the text; characters beyond
-// Latin-1 become '?'.
-function chunk(keyword, text) {
-  const words = `tEXt${keyword}\0${text}`;
-  const body = Uint8Array.from(words, (c) => (c.charCodeAt(0) < LATIN1_END ? c.charCodeAt(0) : 0x3f));
+// One iTXt chunk: its type, the keyword (Latin-1), a zero byte, no
+// compression, the language tag, a zero byte, no translated keyword, a
+// zero byte, and the text in UTF-8.
+function chunk(keyword, text, lang) {
+  const ascii = (t) => Uint8Array.from(t, (c) => c.charCodeAt(0));
+  const parts = [ascii(`iTXt${keyword}\0`), Uint8Array.from(UNCOMPRESSED), ascii(`${lang}\0\0`),
+    new TextEncoder().encode(text)];
+  const body = joined(parts);
   const out = new Uint8Array(body.length + 8);
   const view = new DataView(out.buffer);
   view.setUint32(0, body.length - 4);
@@ -34,13 +38,7 @@ function chunk(keyword, text) {
   return out;
 }
 
-// png: the bytes of a PNG; texts: { keyword: text }. The PNG with the
-// texts after its header.
-export function withText(png, texts) {
-  const parts = [png.subarray(0, HEADER_END)];
-  for (const [keyword, text] of Object.entries(texts))
-    parts.push(chunk(keyword, text));
-  parts.push(png.subarray(HEADER_END));
+function joined(parts) {
   const out = new Uint8Array(parts.reduce((n, p) => n + p.length, 0));
   let at = 0;
   for (const p of parts) {
@@ -48,4 +46,14 @@ export function withText(png, texts) {
     at += p.length;
   }
   return out;
+}
+
+// png: the bytes of a PNG; texts: { keyword: text }, in the language
+// lang (its tag, as "pt-BR"). The PNG with the texts after its header.
+export function withText(png, texts, lang) {
+  const parts = [png.subarray(0, HEADER_END)];
+  for (const [keyword, text] of Object.entries(texts))
+    parts.push(chunk(keyword, text, lang));
+  parts.push(png.subarray(HEADER_END));
+  return joined(parts);
 }

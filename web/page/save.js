@@ -31,10 +31,11 @@ export function beside(images, both = document.createElement('canvas')) {
 }
 
 // A file's name after the view v, r2 the second picture's r or null, and
-// the start: as the PNG is named, with its ending ext.
-export function fileName(v, r2, ext) {
+// the start: as the PNG is named, with its ending ext; n2, the second
+// picture's n where it is its own (the next start's).
+export function fileName(v, r2, ext, n2 = get().n) {
   const s = get();
-  return `lorenz-r${v.r}${r2 !== null ? `-r${r2}` : ''}-az${v.az}-el${v.el}-t${s.t}-n${s.n}.${ext}`;
+  return `lorenz-r${v.r}${r2 !== null ? `-r${r2}` : ''}-az${v.az}-el${v.el}-t${s.t}-n${s.n}${n2 !== s.n ? `-n${n2}` : ''}.${ext}`;
 }
 
 // A file of the page's made: blob downloaded as name.
@@ -57,8 +58,8 @@ async function save() {
   const picture = other ? beside([first, other.image]) : canvas;
   picture.toBlob(async (blob) => {
     const png = withText(new Uint8Array(await blob.arrayBuffer()),
-      { Title: title, Description: other ? `${words} ${other.words}` : words, URL: link });
-    download(new Blob([png], { type: 'image/png' }), fileName(v, other ? r2 : null, 'png'));
+      { Title: title, Description: other ? `${words} ${other.words}` : words, URL: link }, document.documentElement.lang);
+    download(new Blob([png], { type: 'image/png' }), fileName(v, other ? r2 : null, 'png', other?.n));
   }, 'image/png');
 }
 

@@ -32,13 +32,23 @@ async function share() {
 const embedCode = (url) => `<iframe src="${url.href.replace(/&/g, '&amp;').replace(/"/g, '&quot;')}" ` +
   `title="${say('embed-title').replace(/&/g, '&amp;').replace(/"/g, '&quot;')}" width="840" height="720" allow="fullscreen" style="border: 0"></iframe>`;
 
+function embedShown(open) {
+  $('embed-box').hidden = !open;
+  $('embed').setAttribute('aria-expanded', String(open));
+}
+
 export function start() {
   onShow((v, url) => { $('embed-code').value = embedCode(url); });
   $('share').addEventListener('click', share);
-  $('embed').addEventListener('click', () => {
-    const open = $('embed-box').hidden;
-    $('embed-box').hidden = !open;
-    $('embed').setAttribute('aria-expanded', String(open));
+  $('embed').addEventListener('click', () => embedShown($('embed-box').hidden));
+  // Esc closes the box, as it closes a dialog, and goes back to its button.
+  $('embed-box').addEventListener('keydown', (e) => {
+    if (e.key !== 'Escape')
+      return;
+    e.preventDefault();
+    e.stopPropagation();
+    embedShown(false);
+    $('embed').focus();
   });
   $('embed-copy').addEventListener('click', async () => {
     $('embed-code').select();

@@ -70,6 +70,12 @@ export function typedWord() {
   return typed.trim().split(/\s+/)[0].slice(0, TOKLEN);
 }
 
+// The console no longer a live region: once the picture is shown, the
+// page's own words say what changes.
+export function quiet() {
+  con.setAttribute('aria-live', 'off');
+}
+
 export function hideField() {
   entry.hidden = true;
 }

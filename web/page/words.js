@@ -6,6 +6,7 @@
 // are the menu's options, which the build writes from the languages'
 // table. The program's own texts are never translated.
 import { FluentBundle, FluentNumber, FluentResource } from '@fluent/bundle';
+import { figure } from './figures.js';
 import { WRITTEN } from './program.js';
 import { CATALOGUED, KEPT, PSEUDO, SOURCE } from './language.js';
 
@@ -57,17 +58,13 @@ function use(code) {
 export const choice = () => document.documentElement.dataset.chosen ?? null;
 const direction = () => languages()[lang] ?? 'ltr';
 
-// A decimal number as the language writes it: its decimal mark, and the
-// digits of the number's own text, which is also the address's.
-const MARK = new Map();
-export function decimal(x) {
+// A number, or its text, as the language writes it (figures.js): its
+// decimal mark, the digits of the number's own text, which is also the
+// address's, or digits after the point where given; a small one as a
+// power of ten.
+export function decimal(x, digits = null) {
   said();
-  if (!MARK.has(lang)) {
-    const parts = new Intl.NumberFormat(lang === PSEUDO ? SOURCE : lang, { numberingSystem: 'latn' })
-      .formatToParts(1.5);
-    MARK.set(lang, parts.find((p) => p.type === 'decimal')?.value ?? '.');
-  }
-  return String(x).replace('.', MARK.get(lang));
+  return figure(x, lang === PSEUDO ? SOURCE : lang, digits);
 }
 
 // Arguments as the catalogues take them: whole numbers as numbers, so
@@ -78,7 +75,7 @@ function given(args) {
   for (const [k, v] of Object.entries(args ?? {})) {
     if (typeof v === 'number' && Number.isInteger(v))
       out[k] = new FluentNumber(v, { numberingSystem: 'latn', useGrouping: false });
-    else if (typeof v === 'number' || /^[+-]?\d*\.\d+(e[+-]?\d+)?$/i.test(v))
+    else if (typeof v === 'number' || /^[+-]?\d*\.\d+$/.test(v))
       out[k] = decimal(v);
     else
       out[k] = v;
@@ -144,10 +141,14 @@ function fill(el) {
     el.setAttribute(name, b.formatPattern(pattern, args));
 }
 
-// Every element that names its message, in the page's language.
+// Every element that names its message, in the page's language, and
+// every number that the page writes in its markup (data-figure): a
+// preset's, a field's.
 function translate(root) {
   for (const el of root.querySelectorAll('[data-l10n-id]'))
     fill(el);
+  for (const el of root.querySelectorAll('[data-figure]'))
+    el[el instanceof HTMLInputElement ? 'value' : 'textContent'] = decimal(el.dataset.figure);
 }
 
 function apply() {

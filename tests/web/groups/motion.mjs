@@ -228,7 +228,10 @@ test('Two starts: the link\'s start and the next, each the program\'s own frame,
   while (!(d2(at) > 1))
     at++;
   await page.waitForFunction(() => document.getElementById('parting-said').textContent !== '');
-  assert.equal(await words(page, '#parting-said'), `The two starts: at t = 0 the orbits are ${Math.sqrt(d2(0)).toExponential(2)} ` +
+  // Written as a power of ten, as a class reads it: "2.9 × 10⁻³".
+  const [mantissa, exponent] = Math.sqrt(d2(0)).toExponential(1).split('e');
+  const first = `${mantissa} × 10${[...String(Number(exponent))].map((c) => '⁻⁰¹²³⁴⁵⁶⁷⁸⁹'['-0123456789'.indexOf(c)]).join('')}`;
+  assert.equal(await words(page, '#parting-said'), `The two starts: at t = 0 the orbits are ${first} ` +
     `apart; they are first more than 1 apart at t = ${(at * H).toFixed(2)}.`);
   assert.match(await page.evaluate(() => location.search), /[?&]starts=2(&|$)/);
   // Both series on one plot: the next start's dotted and orange, over the

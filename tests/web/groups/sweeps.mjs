@@ -171,6 +171,7 @@ const WRONG = [
   ['el', '9.5', 'el=9.5 is refused: the elevation is a whole number of degrees from 0 to 90.'],
   ['t', 'x', 't=x is refused: the start is a whole number of seconds from 0 to 2147483647.'],
   ['n', '10001', 'n=10001 is refused: the number of new orbits is a whole number from 0 to 10000.'],
+  ['starts', '3', 'starts=3 is refused: only starts=2 is shown, the next start beside the picture.'],
 ];
 const wrongLink = (key, value) => {
   const p = new URLSearchParams(CLASS_LINK);

@@ -22,6 +22,10 @@ const WRONG = [
   ['t=0x10', 't=0x10 is refused: the start is a whole number of seconds from 0 to 2147483647.'],
   ['n=10001', 'n=10001 is refused: the number of new orbits is a whole number from 0 to 10000.'],
   ['n=1.0', 'n=1.0 is refused: the number of new orbits is a whole number from 0 to 10000.'],
+  ['starts=3', 'starts=3 is refused: only starts=2 is shown, the next start beside the picture.'],
+  ['starts=1', 'starts=1 is refused: only starts=2 is shown, the next start beside the picture.'],
+  ['starts=', 'starts= is refused: only starts=2 is shown, the next start beside the picture.'],
+  ['starts=٣', 'starts=٣ is refused: only starts=2 is shown, the next start beside the picture.'],
 ];
 for (const [wrong, words] of WRONG) {
   test(`a link with ${wrong} is refused in words`, () => {
@@ -42,6 +46,10 @@ const READS = [
   ['?r=28&r2=0x1.4p4', { r: '28', second: { word: '0x1.4p4', r: 20 }, az: 30, el: 10, t: null, n: 0, lang: null, twin: false }],
   ['?r=28&starts=2&r2=50&n=10000', { r: '28', second: { next: true }, az: 30, el: 10, t: null, n: 10000, lang: null, twin: false }],
   ['?r=28&r2=150.02', { r: '28', second: null, refusedSecond: '150.02', az: 30, el: 10, t: null, n: 0, lang: null, twin: false }],
+  // Digits of other scripts, as phones in those languages type them.
+  ['?r=٢٨&az=٣٣&el=١٠&t=١٧٦٥٠٠٠٠٠٠&n=٢', { r: '28', second: null, az: 33, el: 10, t: 1765000000, n: 2, lang: null, twin: false }],
+  ['?r=۲۸٫۵&starts=۲', { r: '28.5', second: { next: true }, az: 30, el: 10, t: null, n: 0, lang: null, twin: false }],
+  ['?r=२८&r2=２８．５&az=-३०', { r: '28', second: { word: '28.5', r: 28.5 }, az: -30, el: 10, t: null, n: 0, lang: null, twin: false }],
   ['?r=abc&lang=fr&twin=1', { r: 'abc', second: null, az: 30, el: 10, t: null, n: 0, lang: 'fr', twin: true }],
 ];
 for (const [search, state] of READS) {

@@ -23,7 +23,7 @@ for (const [x, at] of PARTS) {
 
 test('the words for two starts that part, and for two that never do', () => {
   assert.equal(words(A, orbit([1e-9, 0.5, 2, 0])),
-    'The two starts: at t = 0 the orbits are 1.00e-9 apart; they are first more than 1 apart at t = 1.00.');
+    'The two starts: at t = 0 the orbits are 1.0 × 10⁻⁹ apart; they are first more than 1 apart at t = 1.00.');
   assert.equal(words(A, orbit([1e-9, 0, 0, 0])),
-    'The two starts: at t = 0 the orbits are 1.00e-9 apart; they are never more than 1 apart in the 2 time units stored.');
+    'The two starts: at t = 0 the orbits are 1.0 × 10⁻⁹ apart; they are never more than 1 apart in the 2 time units stored.');
 });

@@ -1,5 +1,6 @@
-// Words written into a PNG: tEXt chunks after its header, each with its
-// own CRC, the pixels' chunks as they were.
+// Words written into a PNG: iTXt chunks after its header, in UTF-8 with
+// the language's tag, each with its own CRC, the pixels' chunks as they
+// were.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { crc32 } from 'node:zlib';
@@ -23,16 +24,19 @@ function chunks(bytes) {
 }
 
 const TEXTS = [
-  [{}, []],
-  [{ Title: 'lorenz r = 28' }, [['Title', 'lorenz r = 28']]],
-  [{ Title: 'r = 28', Description: 'les deux — ailes' }, [['Title', 'r = 28'], ['Description', 'les deux ? ailes']]],
+  [{}, 'en', []],
+  [{ Title: 'lorenz r = 28' }, 'en', [['Title', ['lorenz r = 28', 'en']]]],
+  [{ Title: 'r = 28', Description: 'les deux — ailes' }, 'fr', [['Title', ['r = 28', 'fr']], ['Description', ['les deux — ailes', 'fr']]]],
+  [{ Title: 'لورنز: r = 28٫5' }, 'ar', [['Title', ['لورنز: r = 28٫5', 'ar']]]],
+  [{ Description: 'ローレンツ、 r = 28' }, 'ja', [['Description', ['ローレンツ、 r = 28', 'ja']]]],
+  [{ URL: 'http://127.0.0.1/?r=28' }, 'pt-BR', [['URL', ['http://127.0.0.1/?r=28', 'pt-BR']]]],
 ];
-for (const [texts, want] of TEXTS) {
-  test(`a PNG with ${JSON.stringify(texts)}`, () => {
-    const out = Buffer.from(withText(png, texts));
-    assert.deepEqual(Object.entries(pngTexts(out)), want);
+for (const [texts, lang, want] of TEXTS) {
+  test(`a PNG in ${lang} with ${JSON.stringify(texts)}`, () => {
+    const out = Buffer.from(withText(png, texts, lang));
+    assert.deepEqual(Object.entries(pngTexts(out, true)), want);
     const list = chunks(out);
-    assert.deepEqual(list.map(([type]) => type), ['IHDR', ...want.map(() => 'tEXt'), 'IEND']);
+    assert.deepEqual(list.map(([type]) => type), ['IHDR', ...want.map(() => 'iTXt'), 'IEND']);
     assert.ok(list.every(([, , ok]) => ok), 'every CRC');
     assert.deepEqual(out.subarray(0, HEAD.length), HEAD);
     assert.deepEqual(out.subarray(out.length - END.length), END);
