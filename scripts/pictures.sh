@@ -90,3 +90,5 @@ bash scripts/web.sh --no-tests >/dev/null
 web_need_puppeteer
 node tests/web/picture.mjs "$PWD/build/web/page" docs/web.png docs/web-phone.png docs/web-app.png docs/web-compare.png docs/web-starts.png
 echo "docs/web.png, docs/web-phone.png, docs/web-app.png, docs/web-compare.png, docs/web-starts.png: the page at r = 28 on a desktop, on a phone, installed on a phone held sideways; Compare at r = 28 and 99.96; Two starts at r = 28, played to t = 10"
+node tests/web/rooms.mjs "$PWD/build/web/page" docs
+echo "docs/room-projector.png, docs/room-chromebook.png, docs/room-phone-upright.png, docs/room-phone-sideways.png, docs/room-zoom-400.png: the page at r = 28 in each room, a task's tab tapped"

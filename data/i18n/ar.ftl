@@ -353,7 +353,7 @@ said-r = رُسم r = { $r }.
 said-play = يجري التشغيل من t = { $t }.
 
 ## Numbers
-numbers-heading = الأعداد
+tab-numbers = الأعداد
 numbers-ready = الأعداد عند r = { $r } جاهزة.
 numbers-lyapunov = أُسس ليابونوف على مدى زمن قدره { $time }: λ1 = { $l1 }، λ2 = { $l2 }، λ3 = { $l3 }.
 numbers-doubling = بدايتان متقاربتان تتباعدان: تتضاعف المسافة بينهما كل { $doubling } وحدة زمنية.
@@ -378,3 +378,14 @@ numbers-diagram-said = مخطط المدارات: القيم العظمى لـ z
 ## Record where the browser makes no video
 record-video-none = كفيديو (لا يستطيع هذا المتصفح إنشاءه)
 record-no-video-here = لا يستطيع هذا المتصفح إنشاء فيديو، لذا يصنع التسجيل صورة GIF.
+
+## layout
+tabs =
+    .aria-label = المهام
+tab-view = العرض
+tab-r = r
+tab-time = الزمن
+tab-compare = المقارنة
+tab-sound = الصوت
+tab-share = المشاركة
+tab-language = اللغة

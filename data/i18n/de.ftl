@@ -329,7 +329,7 @@ said-r = r = { $r } ist gezeichnet.
 said-play = Die Wiedergabe läuft ab t = { $t }.
 
 ## Numbers
-numbers-heading = Zahlen
+tab-numbers = Zahlen
 numbers-ready = Die Zahlen bei r = { $r } sind berechnet.
 numbers-lyapunov = Lyapunov-Exponenten über eine Zeit von { $time }: λ1 = { $l1 }, λ2 = { $l2 }, λ3 = { $l3 }.
 numbers-doubling = Zwei nahe Starts laufen auseinander: ihr Abstand verdoppelt sich alle { $doubling } Zeiteinheiten.
@@ -354,3 +354,14 @@ numbers-diagram-said = Das Orbitdiagramm: die Maxima von z für { $count } Werte
 ## Record where the browser makes no video
 record-video-none = als Video (dieser Browser kann keins erstellen)
 record-no-video-here = Dieser Browser kann kein Video erstellen, daher macht Aufnehmen ein GIF.
+
+## layout
+tabs =
+    .aria-label = Aufgaben
+tab-view = Ansicht
+tab-r = r
+tab-time = Zeit
+tab-compare = Vergleich
+tab-sound = Klang
+tab-share = Teilen
+tab-language = Sprache

@@ -330,7 +330,7 @@ said-r = r = { $r } is drawn.
 said-play = Play runs from t = { $t }.
 
 ## Numbers
-numbers-heading = Numbers
+tab-numbers = Numbers
 numbers-ready = The numbers at r = { $r } are ready.
 numbers-lyapunov = Lyapunov exponents over a time of { $time }: λ1 = { $l1 }, λ2 = { $l2 }, λ3 = { $l3 }.
 numbers-doubling = Two nearby starts part: their distance doubles every { $doubling } time units.
@@ -355,3 +355,14 @@ numbers-diagram-said = The orbit diagram: the maxima of z for { $count } values 
 ## Record where the browser makes no video
 record-video-none = as a video (this browser cannot make one)
 record-no-video-here = This browser cannot make a video, so Record makes a GIF.
+
+## layout
+tabs =
+    .aria-label = Tasks
+tab-view = View
+tab-r = r
+tab-time = Time
+tab-compare = Compare
+tab-sound = Sound
+tab-share = Share
+tab-language = Language

@@ -329,7 +329,7 @@ said-r = r = { $r } está dibujado.
 said-play = La reproducción va desde t = { $t }.
 
 ## Numbers
-numbers-heading = Números
+tab-numbers = Números
 numbers-ready = Los números para r = { $r } están listos.
 numbers-lyapunov = Exponentes de Lyapunov en un tiempo de { $time }: λ1 = { $l1 }, λ2 = { $l2 }, λ3 = { $l3 }.
 numbers-doubling = Dos comienzos cercanos se separan: su distancia se duplica cada { $doubling } unidades de tiempo.
@@ -354,3 +354,14 @@ numbers-diagram-said = El diagrama de órbitas: los máximos de z para { $count 
 ## Record where the browser makes no video
 record-video-none = como vídeo (este navegador no puede crearlo)
 record-no-video-here = Este navegador no puede crear un vídeo, así que Grabar hace un GIF.
+
+## layout
+tabs =
+    .aria-label = Tareas
+tab-view = Vista
+tab-r = r
+tab-time = Tiempo
+tab-compare = Comparar
+tab-sound = Sonido
+tab-share = Compartir
+tab-language = Idioma

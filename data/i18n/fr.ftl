@@ -329,7 +329,7 @@ said-r = r = { $r } est tracé.
 said-play = La lecture part de t = { $t }.
 
 ## Numbers
-numbers-heading = Nombres
+tab-numbers = Nombres
 numbers-ready = Les nombres pour r = { $r } sont prêts.
 numbers-lyapunov = Exposants de Lyapunov sur une durée de { $time } : λ1 = { $l1 }, λ2 = { $l2 }, λ3 = { $l3 }.
 numbers-doubling = Deux départs voisins s’écartent : leur distance double toutes les { $doubling } unités de temps.
@@ -354,3 +354,14 @@ numbers-diagram-said = Le diagramme des orbites : les maxima de z pour { $count 
 ## Record where the browser makes no video
 record-video-none = en vidéo (ce navigateur ne peut pas en créer)
 record-no-video-here = Ce navigateur ne peut pas créer de vidéo, Enregistrer fait donc un GIF.
+
+## layout
+tabs =
+    .aria-label = Tâches
+tab-view = Vue
+tab-r = r
+tab-time = Temps
+tab-compare = Comparer
+tab-sound = Son
+tab-share = Partager
+tab-language = Langue

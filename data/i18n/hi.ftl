@@ -319,7 +319,7 @@ said-r = r = { $r } बन गया है।
 said-play = चलाना t = { $t } से शुरू है।
 
 ## Numbers
-numbers-heading = संख्याएँ
+tab-numbers = संख्याएँ
 numbers-ready = r = { $r } पर संख्याएँ तैयार हैं।
 numbers-lyapunov = { $time } के समय पर लियापुनोव घातांक: λ1 = { $l1 }, λ2 = { $l2 }, λ3 = { $l3 }।
 numbers-doubling = दो पास-पास की शुरुआतें अलग होती हैं: उनकी दूरी हर { $doubling } समय इकाइयों में दोगुनी हो जाती है।
@@ -344,3 +344,14 @@ numbers-diagram-said = कक्षा आरेख: { $rlo } से { $rhi } �
 ## Record where the browser makes no video
 record-video-none = वीडियो के रूप में (यह ब्राउज़र इसे नहीं बना सकता)
 record-no-video-here = यह ब्राउज़र वीडियो नहीं बना सकता, इसलिए रिकॉर्ड करें एक GIF बनाता है।
+
+## layout
+tabs =
+    .aria-label = कार्य
+tab-view = दृश्य
+tab-r = r
+tab-time = समय
+tab-compare = तुलना
+tab-sound = ध्वनि
+tab-share = साझा करें
+tab-language = भाषा

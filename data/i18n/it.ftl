@@ -329,7 +329,7 @@ said-r = r = { $r } è disegnato.
 said-play = La riproduzione parte da t = { $t }.
 
 ## Numbers
-numbers-heading = Numeri
+tab-numbers = Numeri
 numbers-ready = I numeri per r = { $r } sono pronti.
 numbers-lyapunov = Esponenti di Lyapunov su un tempo di { $time }: λ1 = { $l1 }, λ2 = { $l2 }, λ3 = { $l3 }.
 numbers-doubling = Due partenze vicine si separano: la loro distanza raddoppia ogni { $doubling } unità di tempo.
@@ -354,3 +354,14 @@ numbers-diagram-said = Il diagramma delle orbite: i massimi di z per { $count } 
 ## Record where the browser makes no video
 record-video-none = come video (questo browser non può crearlo)
 record-no-video-here = Questo browser non può creare un video, quindi Registra crea un GIF.
+
+## layout
+tabs =
+    .aria-label = Attività
+tab-view = Vista
+tab-r = r
+tab-time = Tempo
+tab-compare = Confronto
+tab-sound = Suono
+tab-share = Condividi
+tab-language = Lingua

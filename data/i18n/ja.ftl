@@ -303,7 +303,7 @@ said-r = r = { $r } を描きました。
 said-play = t = { $t } から再生中。
 
 ## Numbers
-numbers-heading = 数値
+tab-numbers = 数値
 numbers-ready = r = { $r } での数値が出ました。
 numbers-lyapunov = 時間 { $time } にわたるリアプノフ指数: λ1 = { $l1 }、λ2 = { $l2 }、λ3 = { $l3 }。
 numbers-doubling = 近い二つの始点は離れていきます: その距離は { $doubling } 時間単位ごとに倍になります。
@@ -328,3 +328,14 @@ numbers-diagram-said = 軌道図: { $rlo } から { $rhi } までの r の { $co
 ## Record where the browser makes no video
 record-video-none = 動画として (このブラウザーでは作成できません)
 record-no-video-here = このブラウザーは動画を作成できないため、「録画」は GIF を作ります。
+
+## layout
+tabs =
+    .aria-label = 作業
+tab-view = 表示
+tab-r = r
+tab-time = 時間
+tab-compare = 比較
+tab-sound = 音
+tab-share = 共有
+tab-language = 言語

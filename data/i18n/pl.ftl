@@ -341,7 +341,7 @@ said-r = Narysowano r = { $r }.
 said-play = Odtwarzanie od t = { $t }.
 
 ## Numbers
-numbers-heading = Liczby
+tab-numbers = Liczby
 numbers-ready = Liczby dla r = { $r } są gotowe.
 numbers-lyapunov = Wykładniki Lapunowa w czasie { $time }: λ1 = { $l1 }, λ2 = { $l2 }, λ3 = { $l3 }.
 numbers-doubling = Dwa bliskie starty się rozchodzą: odległość między nimi podwaja się co { $doubling } jednostki czasu.
@@ -366,3 +366,14 @@ numbers-diagram-said = Diagram orbit: maksima z dla { $count } wartości r od { 
 ## Record where the browser makes no video
 record-video-none = jako wideo (ta przeglądarka nie może go utworzyć)
 record-no-video-here = Ta przeglądarka nie może utworzyć wideo, więc Nagraj tworzy GIF.
+
+## layout
+tabs =
+    .aria-label = Zadania
+tab-view = Widok
+tab-r = r
+tab-time = Czas
+tab-compare = Porównanie
+tab-sound = Dźwięk
+tab-share = Udostępnij
+tab-language = Język

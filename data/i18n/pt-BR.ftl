@@ -328,7 +328,7 @@ said-r = r = { $r } está desenhado.
 said-play = A reprodução vai a partir de t = { $t }.
 
 ## Numbers
-numbers-heading = Números
+tab-numbers = Números
 numbers-ready = Os números em r = { $r } estão prontos.
 numbers-lyapunov = Expoentes de Lyapunov ao longo de um tempo de { $time }: λ1 = { $l1 }, λ2 = { $l2 }, λ3 = { $l3 }.
 numbers-doubling = Dois inícios próximos se afastam: a distância entre eles dobra a cada { $doubling } unidades de tempo.
@@ -353,3 +353,14 @@ numbers-diagram-said = O diagrama de órbitas: os máximos de z para { $count } 
 ## Record where the browser makes no video
 record-video-none = como vídeo (este navegador não consegue criá-lo)
 record-no-video-here = Este navegador não consegue criar um vídeo, então Gravar faz um GIF.
+
+## layout
+tabs =
+    .aria-label = Tarefas
+tab-view = Vista
+tab-r = r
+tab-time = Tempo
+tab-compare = Comparar
+tab-sound = Som
+tab-share = Compartilhar
+tab-language = Idioma

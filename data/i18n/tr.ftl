@@ -319,7 +319,7 @@ said-r = r = { $r } çizildi.
 said-play = Oynatma t = { $t } anından başlıyor.
 
 ## Numbers
-numbers-heading = Sayılar
+tab-numbers = Sayılar
 numbers-ready = r = { $r } için sayılar hazır.
 numbers-lyapunov = { $time } süre boyunca Lyapunov üstelleri: λ1 = { $l1 }, λ2 = { $l2 }, λ3 = { $l3 }.
 numbers-doubling = Yakın iki başlangıç birbirinden ayrılır: aralarındaki uzaklık her { $doubling } zaman biriminde iki katına çıkar.
@@ -344,3 +344,14 @@ numbers-diagram-said = Yörünge diyagramı: { $rlo } ile { $rhi } arasındaki {
 ## Record where the browser makes no video
 record-video-none = video olarak (bu tarayıcı oluşturamıyor)
 record-no-video-here = Bu tarayıcı video oluşturamıyor, bu yüzden Kaydet bir GIF yapar.
+
+## layout
+tabs =
+    .aria-label = Görevler
+tab-view = Görünüm
+tab-r = r
+tab-time = Zaman
+tab-compare = Karşılaştır
+tab-sound = Ses
+tab-share = Paylaş
+tab-language = Dil

@@ -352,7 +352,7 @@ said-r = Намальовано r = { $r }.
 said-play = Відтворення йде від t = { $t }.
 
 ## Numbers
-numbers-heading = Числа
+tab-numbers = Числа
 numbers-ready = Числа при r = { $r } готові.
 numbers-lyapunov = Показники Ляпунова за час { $time }: λ1 = { $l1 }, λ2 = { $l2 }, λ3 = { $l3 }.
 numbers-doubling = Два близькі старти розходяться: відстань між ними подвоюється кожні { $doubling } одиниці часу.
@@ -377,3 +377,14 @@ numbers-diagram-said = Діаграма орбіт: максимуми z для 
 ## Record where the browser makes no video
 record-video-none = як відео (цей браузер не може його створити)
 record-no-video-here = Цей браузер не може створити відео, тому «Записати» робить GIF.
+
+## layout
+tabs =
+    .aria-label = Завдання
+tab-view = Вигляд
+tab-r = r
+tab-time = Час
+tab-compare = Порівняння
+tab-sound = Звук
+tab-share = Поділитися
+tab-language = Мова

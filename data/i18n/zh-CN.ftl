@@ -319,7 +319,7 @@ said-r = 已画出 r = { $r }。
 said-play = 从 t = { $t } 开始播放。
 
 ## Numbers
-numbers-heading = 数值
+tab-numbers = 数值
 numbers-ready = r = { $r } 处的数值已算好。
 numbers-lyapunov = 在 { $time } 的时间上的李雅普诺夫指数：λ1 = { $l1 }，λ2 = { $l2 }，λ3 = { $l3 }。
 numbers-doubling = 两个相近的起点会分开：它们的距离每 { $doubling } 个时间单位翻一倍。
@@ -344,3 +344,14 @@ numbers-diagram-said = 轨道图：r 从 { $rlo } 到 { $rhi } 的 { $count } �
 ## Record where the browser makes no video
 record-video-none = 为视频（此浏览器无法生成）
 record-no-video-here = 此浏览器无法生成视频，因此“录制”将生成 GIF。
+
+## layout
+tabs =
+    .aria-label = 任务
+tab-view = 视图
+tab-r = r
+tab-time = 时间
+tab-compare = 比较
+tab-sound = 声音
+tab-share = 分享
+tab-language = 语言

@@ -9,7 +9,7 @@
 // comparator) and LORENZ_WEB_HEADER come from ctest.
 import assert from 'node:assert/strict';
 import { after, before } from 'node:test';
-import { DESKTOP, HELP, TITLE, SEED, compare, draws, expected, failures, idle, launch, open, pixels, serve, state } from './support.mjs';
+import { DESKTOP, HELP, TITLE, SEED, compare, draws, expected, failures, idle, launch, open, pixels, reach, serve, state } from './support.mjs';
 
 export const BROWSER = process.env.LORENZ_BROWSER;
 export const DIR = process.env.LORENZ_WEB_DIR;
@@ -78,14 +78,21 @@ export const blocked = (page) => page.evaluateOnNewDocument(() => {
   document.addEventListener('securitypolicyviolation', (e) => window.blocked.push(`${e.violatedDirective} ${e.blockedURI}`));
 });
 
-// The words of an element, where it takes up room on the page.
-export const words = (page, selector) => page.$eval(selector, (e) => (e.getClientRects().length ? e.innerText : null));
+// The words of an element, where it takes up room on the page, its task
+// shown as a person would show it.
+export const words = async (page, selector) => {
+  await reach(page, selector);
+  return page.$eval(selector, (e) => (e.getClientRects().length ? e.innerText : null));
+};
 
 // The middle of an element on the page now, where a finger taps it.
-export const centre = (page, selector) => page.$eval(selector, (e) => {
-  const r = e.getBoundingClientRect();
-  return [r.left + r.width / 2, r.top + r.height / 2];
-});
+export const centre = async (page, selector) => {
+  await reach(page, selector);
+  return page.$eval(selector, (e) => {
+    const r = e.getBoundingClientRect();
+    return [r.left + r.width / 2, r.top + r.height / 2];
+  });
+};
 
 // Whether an element takes up room on the page.
 export const shown = (page, selector) => page.$eval(selector, (e) => e.getClientRects().length > 0);

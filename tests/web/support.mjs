@@ -171,6 +171,27 @@ function record(page) {
 export const failures = (page) => [...page.errors, ...page.cancelled
   .filter((c) => c.document >= page.documents).map((c) => c.text ?? `failed: ${c.url.slice(0, 100)}`)];
 
+// The page shows one task's controls at a time, each task a panel named by
+// its tab: a control of another task is reached as a person reaches it,
+// its task's tab tapped first.
+const HIDDEN_TASK_JS = (selector) => {
+  const task = document.querySelector(selector)?.closest('.task'), tabs = document.getElementById('tabs');
+  return task && !task.classList.contains('chosen') && tabs?.getClientRects().length ? task.id : null;
+};
+export async function reach(page, selector) {
+  const task = typeof selector === 'string' ? await page.evaluate(HIDDEN_TASK_JS, selector) : null;
+  if (!task)
+    return;
+  // The focus stays where the test had it: the tab is tapped to show, and
+  // the test's next step is its own.
+  const focused = await page.evaluateHandle(() => document.activeElement);
+  await page.ownClick(`[aria-controls="${task}"]`);
+  await page.waitForFunction((id) => document.getElementById(id).classList.contains('chosen'), {}, task);
+  await focused.evaluate((e) => e.focus({ preventScroll: true }));
+  await focused.dispose();
+}
+const REACHING = ['click', 'focus', 'type', 'select', 'tap', 'hover'];
+
 // Opens the page at url with the clock at SEED in a window of the given
 // size (puppeteer's viewport), and records every address it asks for, its
 // errors, its failed requests and any dialog, which it dismisses; setup
@@ -178,6 +199,14 @@ export const failures = (page) => [...page.errors, ...page.cancelled
 export async function open(browser, url, viewport = DESKTOP, setup = async () => {}) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
+  page.ownClick = page.click.bind(page);
+  for (const name of REACHING) {
+    const own = page[name].bind(page);
+    page[name] = async (selector, ...rest) => {
+      await reach(page, selector);
+      return own(selector, ...rest);
+    };
+  }
   page.requests = [];
   page.on('request', (r) => page.requests.push(r.url()));
   record(page);

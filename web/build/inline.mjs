@@ -28,7 +28,9 @@ for (const a of process.argv.slice(2)) {
     arg[key] = value;
 }
 let page = readFileSync(arg.html, 'utf8');
-const css = readFileSync(arg.css, 'utf8');
+// The style sheet without its comments, which are for its readers: the
+// first picture's bytes carry its rules alone.
+const css = readFileSync(arg.css, 'utf8').replace(/\/\*[\s\S]*?\*\//g, '').replace(/\n\s*\n/g, '\n');
 
 function put(tag, text) {
   if (!page.includes(tag))

@@ -33,6 +33,7 @@ import * as share from './share.js';
 import * as spoken from './spoken.js';
 import * as store from './store.js';
 import * as sweep from './sweep.js';
+import * as tasks from './tasks.js';
 import * as twin from './twin.js';
 import * as words from './words.js';
 
@@ -49,6 +50,7 @@ function rest(asked) {
   if (rested)
     return;
   rested = true;
+  tasks.start();
   keys.start();
   drag.start();
   screen.start();

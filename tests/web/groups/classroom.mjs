@@ -4,7 +4,7 @@
 // node groups/classroom.mjs, with the environment that page_support.mjs names.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { compare, draws, expected, idle, open, pixels, serve, state } from '../support.mjs';
+import { compare, draws, expected, idle, open, pixels, reach, serve, state } from '../support.mjs';
 import { CLASS_LINK, CLASS_T, DIR, PROJECTOR, TOOL, TH0, PH0, browser, classLink, server, shows, finished, words, address,
   press } from '../page_support.mjs';
 
@@ -148,6 +148,7 @@ test('framed at the embed code\'s 840 x 720: the link to a tab of its own is ins
 
 test('the picture in place: a new r keeps the scroll of the page', async () => {
   const { page, k } = await lesson({ width: 900, height: 700 });
+  await reach(page, '#presets');
   await page.evaluate(() => document.getElementById('presets').scrollIntoView());
   const y = await page.evaluate(() => scrollY);
   assert.ok(y > 0);

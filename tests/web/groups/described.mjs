@@ -69,7 +69,9 @@ const axe = async (page) => {
 const rings = async (page) => {
   if (BROWSER !== 'chromium')
     return;
-  const controls = await page.$$eval('button, input, select, textarea, a', (all) => all.filter((e) => e.getClientRects().length > 0)
+  // The tabs not chosen are reached by the arrow keys from the chosen one (rooms.mjs), not by Tab.
+  const controls = await page.$$eval('button, input, select, textarea, a', (all) => all
+    .filter((e) => e.getClientRects().length > 0 && !(e.getAttribute('role') === 'tab' && e.tabIndex < 0))
     .map((e) => e.id || e.textContent.trim()));
   const seen = new Map();
   for (let i = 0; i < controls.length + 3; i++) {
