@@ -320,3 +320,25 @@ installer-moving = { $name } wird von { $folder } nach { $to } verschoben
 installer-un-not-installed = { $folder } ist kein Ordner, in dem { $name } installiert ist: Es wurde nichts entfernt.
 installer-un-in-place = Das Deinstallationsprogramm kann seine eigene Datei nicht aus { $folder } entfernen, während es von dort läuft (_?=): Führen Sie stattdessen den QuietUninstallString des Eintrags von { $name } unter „Apps & Features“ aus. Es wurde nichts entfernt.
 installer-un-no-marker = { $folder } ist kein Ordner, in dem { $name } installiert ist (er enthält keine { $marker }, die ihn nennt): Es wurde nichts entfernt.
+
+## plots and lesson pace
+
+speed-2 = 2 Zeiteinheiten pro Sekunde
+sweep-speed = Tempo des Durchlaufs
+sweep-speed-1 = 1 r pro Sekunde
+sweep-speed-5 = 5 r pro Sekunde
+sweep-speed-20 = 20 r pro Sekunde
+sweep-speed-fast = so schnell, wie gezeichnet wird
+plot-series-title = { $name } über der Zeit
+plot-whole-title = Die ganze Bahn
+plot-this-start = dieser Startpunkt
+plot-next-start = der nächste Startpunkt
+plot-at = t = { $t }, { $name } = { $v }
+plot-at-two = t = { $t }, { $name } = { $v }; der nächste Startpunkt: { $name } = { $w }
+plot-map-title = Die Abbildung der Maxima von z
+plot-map-x = z-Maximum n
+plot-map-y = z-Maximum n + 1
+plot-map-at = z-Maximum n = { $a }, z-Maximum n + 1 = { $b }
+plot-distance-title = Der Abstand der beiden Startpunkte
+plot-distance-y = Abstand
+plot-distance-at = t = { $t }, Abstand = { $d }

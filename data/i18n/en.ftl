@@ -319,3 +319,25 @@ installer-moving = Moving { $name } from { $folder } to { $to }
 installer-un-not-installed = { $folder } is not a folder where { $name } is installed: nothing was removed.
 installer-un-in-place = The uninstaller cannot remove its own file from { $folder } while it runs from there (_?=): run the QuietUninstallString of { $name }'s entry in Apps & features instead. Nothing was removed.
 installer-un-no-marker = { $folder } is not a folder where { $name } is installed (it holds no { $marker } naming it): nothing was removed.
+
+## plots and lesson pace
+
+speed-2 = 2 time units a second
+sweep-speed = Sweep speed
+sweep-speed-1 = 1 r a second
+sweep-speed-5 = 5 r a second
+sweep-speed-20 = 20 r a second
+sweep-speed-fast = as fast as it draws
+plot-series-title = { $name } against time
+plot-whole-title = The whole orbit
+plot-this-start = this start
+plot-next-start = the next start
+plot-at = t = { $t }, { $name } = { $v }
+plot-at-two = t = { $t }, { $name } = { $v }; the next start: { $name } = { $w }
+plot-map-title = The map of the maxima of z
+plot-map-x = z maximum n
+plot-map-y = z maximum n + 1
+plot-map-at = z maximum n = { $a }, z maximum n + 1 = { $b }
+plot-distance-title = The distance between the two starts
+plot-distance-y = distance
+plot-distance-at = t = { $t }, distance = { $d }

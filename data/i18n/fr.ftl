@@ -320,3 +320,25 @@ installer-moving = Déplacement de { $name } de { $folder } vers { $to }
 installer-un-not-installed = { $folder } n’est pas un dossier où { $name } est installé : rien n’a été supprimé.
 installer-un-in-place = Le programme de désinstallation ne peut pas supprimer son propre fichier de { $folder } pendant qu’il s’exécute depuis cet endroit (_?=) : exécutez plutôt la QuietUninstallString de l’entrée de { $name } dans Applications et fonctionnalités. Rien n’a été supprimé.
 installer-un-no-marker = { $folder } n’est pas un dossier où { $name } est installé (il ne contient aucun { $marker } qui le nomme) : rien n’a été supprimé.
+
+## plots and lesson pace
+
+speed-2 = 2 unités de temps par seconde
+sweep-speed = Vitesse du balayage
+sweep-speed-1 = 1 r par seconde
+sweep-speed-5 = 5 r par seconde
+sweep-speed-20 = 20 r par seconde
+sweep-speed-fast = aussi vite que le dessin
+plot-series-title = { $name } en fonction du temps
+plot-whole-title = L'orbite entière
+plot-this-start = ce départ
+plot-next-start = le départ suivant
+plot-at = t = { $t }, { $name } = { $v }
+plot-at-two = t = { $t }, { $name } = { $v } ; le départ suivant : { $name } = { $w }
+plot-map-title = L'application des maxima de z
+plot-map-x = maximum n de z
+plot-map-y = maximum n + 1 de z
+plot-map-at = maximum n de z = { $a }, maximum n + 1 de z = { $b }
+plot-distance-title = La distance entre les deux départs
+plot-distance-y = distance
+plot-distance-at = t = { $t }, distance = { $d }

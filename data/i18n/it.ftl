@@ -320,3 +320,25 @@ installer-moving = Spostamento di { $name } da { $folder } a { $to }
 installer-un-not-installed = { $folder } non è una cartella in cui { $name } è installato: non è stato rimosso nulla.
 installer-un-in-place = Il programma di disinstallazione non può rimuovere il proprio file da { $folder } mentre è in esecuzione da lì (_?=): esegui invece la QuietUninstallString della voce di { $name } in App e funzionalità. Non è stato rimosso nulla.
 installer-un-no-marker = { $folder } non è una cartella in cui { $name } è installato (non contiene alcun { $marker } che la nomini): non è stato rimosso nulla.
+
+## plots and lesson pace
+
+speed-2 = 2 unità di tempo al secondo
+sweep-speed = Velocità della scansione
+sweep-speed-1 = 1 r al secondo
+sweep-speed-5 = 5 r al secondo
+sweep-speed-20 = 20 r al secondo
+sweep-speed-fast = veloce quanto il disegno
+plot-series-title = { $name } in funzione del tempo
+plot-whole-title = L'orbita intera
+plot-this-start = questa partenza
+plot-next-start = la partenza successiva
+plot-at = t = { $t }, { $name } = { $v }
+plot-at-two = t = { $t }, { $name } = { $v }; la partenza successiva: { $name } = { $w }
+plot-map-title = La mappa dei massimi di z
+plot-map-x = massimo n di z
+plot-map-y = massimo n + 1 di z
+plot-map-at = massimo n di z = { $a }, massimo n + 1 di z = { $b }
+plot-distance-title = La distanza tra le due partenze
+plot-distance-y = distanza
+plot-distance-at = t = { $t }, distanza = { $d }

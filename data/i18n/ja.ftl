@@ -294,3 +294,25 @@ installer-moving = { $name } を { $folder } から { $to } へ移動してい�
 installer-un-not-installed = { $folder } は { $name } がインストールされているフォルダーではありません。何も削除していません。
 installer-un-in-place = アンインストーラーは { $folder } から実行されている間（_?=）、そこから自分自身のファイルを削除できません。代わりに [アプリと機能] にある { $name } のエントリの QuietUninstallString を実行してください。何も削除していません。
 installer-un-no-marker = { $folder } は { $name } がインストールされているフォルダーではありません（それを指す { $marker } がありません）。何も削除していません。
+
+## plots and lesson pace
+
+speed-2 = 毎秒 2 時間単位
+sweep-speed = スイープの速さ
+sweep-speed-1 = 毎秒 r を 1
+sweep-speed-5 = 毎秒 r を 5
+sweep-speed-20 = 毎秒 r を 20
+sweep-speed-fast = 描ける限り速く
+plot-series-title = { $name } の時間変化
+plot-whole-title = 軌道全体
+plot-this-start = この初期値
+plot-next-start = 次の初期値
+plot-at = t = { $t }、{ $name } = { $v }
+plot-at-two = t = { $t }、{ $name } = { $v }。次の初期値: { $name } = { $w }
+plot-map-title = z の極大値のマップ
+plot-map-x = z の極大値 n
+plot-map-y = z の極大値 n + 1
+plot-map-at = z の極大値 n = { $a }、z の極大値 n + 1 = { $b }
+plot-distance-title = 2 つの初期値からの軌道の距離
+plot-distance-y = 距離
+plot-distance-at = t = { $t }、距離 = { $d }

@@ -332,3 +332,25 @@ installer-moving = Przenoszenie { $name } z { $folder } do { $to }
 installer-un-not-installed = { $folder } nie jest folderem, w którym zainstalowano { $name }: nic nie usunięto.
 installer-un-in-place = Deinstalator nie może usunąć własnego pliku z { $folder }, gdy jest stamtąd uruchomiony (_?=): zamiast tego uruchom QuietUninstallString wpisu { $name } w Aplikacje i funkcje. Nic nie usunięto.
 installer-un-no-marker = { $folder } nie jest folderem, w którym zainstalowano { $name } (nie zawiera pliku { $marker }, który by go wskazywał): nic nie usunięto.
+
+## plots and lesson pace
+
+speed-2 = 2 jednostki czasu na sekundę
+sweep-speed = Szybkość przemiatania
+sweep-speed-1 = 1 r na sekundę
+sweep-speed-5 = 5 r na sekundę
+sweep-speed-20 = 20 r na sekundę
+sweep-speed-fast = tak szybko, jak rysuje
+plot-series-title = { $name } w funkcji czasu
+plot-whole-title = Cała orbita
+plot-this-start = ten punkt początkowy
+plot-next-start = następny punkt początkowy
+plot-at = t = { $t }, { $name } = { $v }
+plot-at-two = t = { $t }, { $name } = { $v }; następny punkt początkowy: { $name } = { $w }
+plot-map-title = Mapa maksimów z
+plot-map-x = maksimum n z
+plot-map-y = maksimum n + 1 z
+plot-map-at = maksimum n z = { $a }, maksimum n + 1 z = { $b }
+plot-distance-title = Odległość między orbitami z dwóch punktów początkowych
+plot-distance-y = odległość
+plot-distance-at = t = { $t }, odległość = { $d }

@@ -319,3 +319,25 @@ installer-moving = Movendo o { $name } de { $folder } para { $to }
 installer-un-not-installed = { $folder } não é uma pasta onde o { $name } está instalado: nada foi removido.
 installer-un-in-place = O desinstalador não pode remover o próprio arquivo de { $folder } enquanto é executado de lá (_?=): execute em vez disso a QuietUninstallString da entrada do { $name } em Aplicativos e recursos. Nada foi removido.
 installer-un-no-marker = { $folder } não é uma pasta onde o { $name } está instalado (não contém nenhum { $marker } que a nomeie): nada foi removido.
+
+## plots and lesson pace
+
+speed-2 = 2 unidades de tempo por segundo
+sweep-speed = Velocidade da varredura
+sweep-speed-1 = 1 r por segundo
+sweep-speed-5 = 5 r por segundo
+sweep-speed-20 = 20 r por segundo
+sweep-speed-fast = tão rápido quanto desenha
+plot-series-title = { $name } em função do tempo
+plot-whole-title = A órbita inteira
+plot-this-start = este ponto inicial
+plot-next-start = o ponto inicial seguinte
+plot-at = t = { $t }, { $name } = { $v }
+plot-at-two = t = { $t }, { $name } = { $v }; o ponto inicial seguinte: { $name } = { $w }
+plot-map-title = O mapa dos máximos de z
+plot-map-x = máximo n de z
+plot-map-y = máximo n + 1 de z
+plot-map-at = máximo n de z = { $a }, máximo n + 1 de z = { $b }
+plot-distance-title = A distância entre as órbitas dos dois pontos iniciais
+plot-distance-y = distância
+plot-distance-at = t = { $t }, distância = { $d }

@@ -310,3 +310,25 @@ installer-moving = { $name }, { $folder } klasöründen { $to } klasörüne taş
 installer-un-not-installed = { $folder }, { $name } uygulamasının kurulu olduğu bir klasör değil: hiçbir şey kaldırılmadı.
 installer-un-in-place = Kaldırıcı, oradan çalışırken (_?=) kendi dosyasını { $folder } klasöründen kaldıramaz: bunun yerine Uygulamalar ve özellikler’deki { $name } girdisinin QuietUninstallString komutunu çalıştırın. Hiçbir şey kaldırılmadı.
 installer-un-no-marker = { $folder }, { $name } uygulamasının kurulu olduğu bir klasör değil (onu adlandıran bir { $marker } içermiyor): hiçbir şey kaldırılmadı.
+
+## plots and lesson pace
+
+speed-2 = saniyede 2 zaman birimi
+sweep-speed = Tarama hızı
+sweep-speed-1 = saniyede 1 r
+sweep-speed-5 = saniyede 5 r
+sweep-speed-20 = saniyede 20 r
+sweep-speed-fast = çizildiği kadar hızlı
+plot-series-title = Zamana göre { $name }
+plot-whole-title = Tüm yörünge
+plot-this-start = bu başlangıç noktası
+plot-next-start = sonraki başlangıç noktası
+plot-at = t = { $t }, { $name } = { $v }
+plot-at-two = t = { $t }, { $name } = { $v }; sonraki başlangıç noktası: { $name } = { $w }
+plot-map-title = z'nin maksimumlarının haritası
+plot-map-x = z maksimumu n
+plot-map-y = z maksimumu n + 1
+plot-map-at = z maksimumu n = { $a }, z maksimumu n + 1 = { $b }
+plot-distance-title = İki başlangıç noktasının yörüngeleri arasındaki uzaklık
+plot-distance-y = uzaklık
+plot-distance-at = t = { $t }, uzaklık = { $d }

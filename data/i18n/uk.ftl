@@ -343,3 +343,25 @@ installer-moving = Переміщення { $name } з { $folder } до { $to }
 installer-un-not-installed = { $folder } не є текою, де встановлено { $name }: нічого не вилучено.
 installer-un-in-place = Деінсталятор не може вилучити власний файл з { $folder }, поки запущений звідти (_?=): натомість запустіть QuietUninstallString запису { $name } у «Програми та засоби». Нічого не вилучено.
 installer-un-no-marker = { $folder } не є текою, де встановлено { $name } (у ній немає { $marker }, що називав би її): нічого не вилучено.
+
+## plots and lesson pace
+
+speed-2 = 2 одиниці часу за секунду
+sweep-speed = Швидкість розгортки
+sweep-speed-1 = 1 r за секунду
+sweep-speed-5 = 5 r за секунду
+sweep-speed-20 = 20 r за секунду
+sweep-speed-fast = так швидко, як малюється
+plot-series-title = { $name } залежно від часу
+plot-whole-title = Уся орбіта
+plot-this-start = ця початкова точка
+plot-next-start = наступна початкова точка
+plot-at = t = { $t }, { $name } = { $v }
+plot-at-two = t = { $t }, { $name } = { $v }; наступна початкова точка: { $name } = { $w }
+plot-map-title = Відображення максимумів z
+plot-map-x = максимум z n
+plot-map-y = максимум z n + 1
+plot-map-at = максимум z n = { $a }, максимум z n + 1 = { $b }
+plot-distance-title = Відстань між орбітами з двох початкових точок
+plot-distance-y = відстань
+plot-distance-at = t = { $t }, відстань = { $d }

@@ -310,3 +310,25 @@ installer-moving = 正在将 { $name } 从 { $folder } 移动到 { $to }
 installer-un-not-installed = { $folder } 不是安装了 { $name } 的文件夹：未删除任何内容。
 installer-un-in-place = 卸载程序从 { $folder } 运行时（_?=）无法删除其自身的文件：请改为运行“应用和功能”中 { $name } 条目的 QuietUninstallString。未删除任何内容。
 installer-un-no-marker = { $folder } 不是安装了 { $name } 的文件夹（其中没有指明它的 { $marker }）：未删除任何内容。
+
+## plots and lesson pace
+
+speed-2 = 每秒 2 个时间单位
+sweep-speed = 扫描速度
+sweep-speed-1 = 每秒 r 变化 1
+sweep-speed-5 = 每秒 r 变化 5
+sweep-speed-20 = 每秒 r 变化 20
+sweep-speed-fast = 画多快就扫多快
+plot-series-title = { $name } 随时间变化
+plot-whole-title = 整条轨道
+plot-this-start = 这个初始点
+plot-next-start = 下一个初始点
+plot-at = t = { $t }，{ $name } = { $v }
+plot-at-two = t = { $t }，{ $name } = { $v }；下一个初始点：{ $name } = { $w }
+plot-map-title = z 的极大值映射图
+plot-map-x = z 的第 n 个极大值
+plot-map-y = z 的第 n + 1 个极大值
+plot-map-at = z 的第 n 个极大值 = { $a }，第 n + 1 个极大值 = { $b }
+plot-distance-title = 两个初始点的轨道之间的距离
+plot-distance-y = 距离
+plot-distance-at = t = { $t }，距离 = { $d }

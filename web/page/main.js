@@ -35,6 +35,7 @@ import * as share from './share.js';
 import * as store from './store.js';
 import * as sweep from './sweep.js';
 import * as terminal from './terminal.js';
+import * as trail from './trail.js';
 import * as turns from './turns.js';
 import * as twin from './twin.js';
 import * as words from './words.js';
@@ -59,6 +60,7 @@ function rest(asked) {
   data.start(host);
   sweep.start();
   play.start();
+  trail.start();
   record.start();
   listen.start();
   plots.start();

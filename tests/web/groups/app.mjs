@@ -19,7 +19,7 @@ const CATALOGUES = readFileSync(new URL('../../../data/languages.txt', import.me
 test('the page\'s folder holds the page alone, and its worker keeps all of it but the screenshots, each file with its SHA-256', () => {
   const files = readdirSync(DIR).sort();
   assert.deepEqual(files, ['encoders.js', 'index.html', ...CATALOGUES, 'lorenz-192.png', 'lorenz-512.png', 'lorenz-maskable-512.png',
-    'lorenz.png', 'manifest.webmanifest', 'screenshot-narrow.png', 'screenshot-wide.png', 'sw.js'].sort());
+    'lorenz.png', 'manifest.webmanifest', 'screenshot-narrow.png', 'screenshot-wide.png', 'sw.js', 'uplot.js'].sort());
   const sw = readFileSync(path.join(DIR, 'sw.js'), 'utf8');
   const saved = workerFiles(sw);
   assert.deepEqual(Object.keys(saved), files.filter(kept));

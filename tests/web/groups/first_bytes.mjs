@@ -18,9 +18,10 @@ const FLOOR_DIR = path.join(DIR, '../floor');
 const GZIP_LEVEL = 6;  // the usual host's level: zlib's default
 // What the page carries before its first picture beyond the floor's work:
 // its host and modules, the program's module with its waits (Asyncify),
-// its controls, help and style and English's catalogue, 52 kB of gzip
-// today, with room for a few more words, not for a library.
-const MARGIN = 56000;
+// its controls, help and style and English's catalogue (the plots' and
+// the trail's code, style and words among them, not their library), 57 kB
+// of gzip today, with room for a few more words, not for a library.
+const MARGIN = 60000;
 // The tab's icon, which the browser asks for when it will, beside the page:
 // no picture waits for it.
 const ICON = 'lorenz.png';
