@@ -299,9 +299,9 @@ installer-un-no-marker = { $folder } は { $name } がインストールされ�
 
 speed-2 = 毎秒 2 時間単位
 sweep-speed = スイープの速さ
-sweep-speed-1 = 毎秒 r を 1
-sweep-speed-5 = 毎秒 r を 5
-sweep-speed-20 = 毎秒 r を 20
+sweep-speed-1 = r を毎秒 1 ずつ
+sweep-speed-5 = r を毎秒 5 ずつ
+sweep-speed-10 = r を毎秒 10 ずつ
 sweep-speed-fast = 描ける限り速く
 plot-series-title = { $name } の時間変化
 plot-whole-title = 軌道全体

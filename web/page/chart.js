@@ -64,5 +64,31 @@ export function axis(label, ink, more = {}) {
   };
 }
 
+const PLAYING = '#d33';  // the playing point's line, as the picture's ring marks it
+
+// The playing point's line across plot u, at x, in the canvas's pixels;
+// and a line across at y too, where asked.
+export function playingLine(u, x, y = null) {
+  const ctx = u.ctx, { left, top, width, height } = u.bbox;
+  ctx.save();
+  ctx.fillStyle = PLAYING;
+  ctx.fillRect(Math.round(x) - devicePixelRatio, top, 2 * devicePixelRatio, height);
+  if (y !== null)
+    ctx.fillRect(left, Math.round(y), width, devicePixelRatio);
+  ctx.restore();
+}
+
+// A ring around the point at x, y, in the canvas's pixels.
+export function ringAt(u, x, y, radius) {
+  const ctx = u.ctx;
+  ctx.save();
+  ctx.strokeStyle = PLAYING;
+  ctx.lineWidth = 2 * devicePixelRatio;
+  ctx.beginPath();
+  ctx.arc(x, y, radius * devicePixelRatio, 0, 2 * Math.PI);
+  ctx.stroke();
+  ctx.restore();
+}
+
 // The page's ink: its text's colour where el is.
 export const inkOf = (el) => getComputedStyle(el).color;

@@ -4,14 +4,13 @@
 // apart they are at the first stored point, and when they are first more
 // than 1 apart. Worked out from the two orbits' own doubles
 // with nothing but IEEE's exact steps, so every engine finds the same time.
-import { axis, decade, inkOf, load, number, written } from './chart.js';
+import { axis, decade, inkOf, load, number, playingLine, written } from './chart.js';
 import { say } from './words.js';
 
 const APART = 1;     // the distance, in the equations' units, at which the two have parted
 const STRIDE = 5;    // time units: the plot's time ends at a multiple of them
 const HEIGHT = 170;  // px of the plot
 const DECADES_SIZE = 60;  // px for the decades' names and the axis's
-const PLAYING = '#d33';
 
 const $ = (id) => document.getElementById(id);
 
@@ -75,15 +74,7 @@ function readout(k) {
 
 // The playing point's line across the plot of orbits with step h, and
 // the line at APART.
-const playingLine = (h) => (u) => {
-  const x = u.valToPos(playing() * h, 'x', true), ctx = u.ctx, { top, height } = u.bbox;
-  ctx.save();
-  ctx.fillStyle = PLAYING;
-  ctx.fillRect(Math.round(x) - 1, top, 2 * devicePixelRatio, height);
-  const y = u.valToPos(APART, 'y', true);
-  ctx.fillRect(u.bbox.left, Math.round(y), u.bbox.width, devicePixelRatio);
-  ctx.restore();
-};
+const lines = (h) => (u) => playingLine(u, u.valToPos(playing() * h, 'x', true), u.valToPos(APART, 'y', true));
 
 function plot(UPlot, a, b) {
   plotted?.u.destroy();
@@ -103,7 +94,7 @@ function plot(UPlot, a, b) {
     series: [{ label: 't' }, { label: say('plot-distance-y'), stroke: ink, width: 1 }],
     legend: { show: false },
     cursor: { y: false, drag: { x: false, y: false } },
-    hooks: { draw: [playingLine(a.h)], setCursor: [(p) => p === plotted?.u && readout(p.cursor.idx ?? Math.min(playing(), n - 1))] },
+    hooks: { draw: [lines(a.h)], setCursor: [(p) => p === plotted?.u && readout(p.cursor.idx ?? Math.min(playing(), n - 1))] },
   }, [t, d], $('distance-plot'));
   plotted.u = u;
   readout(Math.min(playing(), n - 1));

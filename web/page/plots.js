@@ -4,11 +4,11 @@
 // Lorenz's map of the maxima of z, each maximum against the one before.
 // Each with its title, its axes named and numbered, and a readout of the
 // point under the pointer, or else of the playing point. With two starts,
-// both series are on the plots, the second dashed and orange, named in a
+// both series are on the plots, the second dotted and orange, named in a
 // legend. Drawn by the plotting library (chart.js) once it has loaded,
 // after the first picture, from the orbit's own doubles; drawn again only
 // when the orbit, the coordinate or the playing point changes.
-import { axis, inkOf, load, number } from './chart.js';
+import { axis, inkOf, load, number, playingLine, ringAt } from './chart.js';
 import { onPartner, partner } from './compare.js';
 import { onFrame, orbit, running } from './host.js';
 import { maxima } from './orbit.js';
@@ -17,13 +17,13 @@ import { TWIN } from './place.js';
 import { played } from './play.js';
 import { say } from './words.js';
 
-export const WINDOW = 15;   // time units of the series around the playing point
-export const SECOND = '#e07000';  // the second start's series
-const PLAYING = '#d33';     // the playing point's line
+const WINDOW = 15;       // time units of the series around the playing point
+const SECOND = '#e07000';  // the second start's series
 const DIGITS = 2;           // of a value read out
-const HEIGHT = { window: 170, whole: 120, map: 260 };
+const HEIGHT = { window: 170, whole: 150, map: 260 };
 const MIN_WIDTH = 200;
 const DOT = 4;              // px of a map's point
+const BAND = 'rgba(128, 128, 128, 0.25)';  // the window, marked on the overview
 
 const $ = (id) => document.getElementById(id);
 let drawn = null;    // what the plots show: the orbit's first x, the coordinate, the playing point, the partner
@@ -68,25 +68,23 @@ function describeMap(o, list) {
 const at = () => (played() < 0 ? orbit().x.length - 1 : played());
 
 // The window of the series around point k of n: [from, to] in time.
-export function windowAround(k, n, h) {
+function windowAround(k, n, h) {
   const span = (n - 1) * h, t = k * h, from = Math.min(Math.max(0, t - WINDOW / 2), Math.max(0, span - WINDOW));
   return [from, Math.min(span, from + WINDOW)];
 }
 
 // The playing point's line across a plot, and the window's band on the
 // overview.
-function playingLine(u) {
-  const t = at() * orbit().h, x = u.valToPos(t, 'x', true), { top, height } = u.bbox, ctx = u.ctx;
-  ctx.save();
+function lines(u) {
+  const o = orbit(), x = u.valToPos(at() * o.h, 'x', true);
   if (u === plots?.whole) {
-    const [from, to] = windowAround(at(), orbit().x.length, orbit().h);
-    ctx.fillStyle = 'rgba(128, 128, 128, 0.25)';
-    const a = u.valToPos(from, 'x', true);
-    ctx.fillRect(a, top, u.valToPos(to, 'x', true) - a, height);
+    const [from, to] = windowAround(at(), o.x.length, o.h), a = u.valToPos(from, 'x', true), { top, height } = u.bbox;
+    u.ctx.save();
+    u.ctx.fillStyle = BAND;
+    u.ctx.fillRect(a, top, u.valToPos(to, 'x', true) - a, height);
+    u.ctx.restore();
   }
-  ctx.fillStyle = PLAYING;
-  ctx.fillRect(Math.round(x) - 1, top, 2 * devicePixelRatio, height);
-  ctx.restore();
+  playingLine(u, x);
 }
 
 // The readout of the series: the point under the pointer, or the playing
@@ -111,16 +109,8 @@ function readMap() {
 // The map's latest pair up to the playing point, ringed.
 function latestPair(u) {
   const k = at(), p = plots.pairs.list.filter((q) => q.k <= k).pop();
-  if (!p)
-    return;
-  const ctx = u.ctx;
-  ctx.save();
-  ctx.strokeStyle = PLAYING;
-  ctx.lineWidth = 2 * devicePixelRatio;
-  ctx.beginPath();
-  ctx.arc(u.valToPos(p.a, 'x', true), u.valToPos(p.b, 'y', true), 2 * DOT * devicePixelRatio, 0, 2 * Math.PI);
-  ctx.stroke();
-  ctx.restore();
+  if (p)
+    ringAt(u, u.valToPos(p.a, 'x', true), u.valToPos(p.b, 'y', true), 2 * DOT);
 }
 
 // Follows the pointer over a plot: which point it is over, and the
@@ -147,7 +137,7 @@ function seriesPlot(el, name, data, whole) {
   const ink = inkOf($('plots'));
   const series = [{ label: 't' }, { label: say('plot-this-start'), stroke: ink, width: 1 }];
   if (data.length > 2)
-    series.push({ label: say('plot-next-start'), stroke: SECOND, width: 1, dash: [5, 3] });
+    series.push({ label: say('plot-next-start'), stroke: SECOND, width: 1.5, dash: [2, 2] });
   return new UPlot({
     title: whole ? say('plot-whole-title') : say('plot-series-title', { name }),
     width: widthOf(), height: whole ? HEIGHT.whole : HEIGHT.window,
@@ -155,7 +145,7 @@ function seriesPlot(el, name, data, whole) {
     axes: [axis('t', ink), axis(name, ink)],
     series, legend: { show: data.length > 2 && !whole, live: false },
     cursor: { y: false, points: { show: !whole }, drag: { x: false, y: false } },
-    hooks: { draw: [playingLine], setCursor: whole ? [] : [follows('series', readSeries)] },
+    hooks: { draw: [lines], setCursor: whole ? [] : [follows('series', readSeries)] },
   }, data, el);
 }
 

@@ -138,6 +138,8 @@ test('after one visit, the saved app draws whatever the network answers, and wit
     }
     await site.close();
     await runs(page, false, 'no server');
+    // The plots' library, loaded after the picture, is the release's too.
+    await page.waitForFunction(() => document.querySelector('#map-plot .u-title'));
     // A language never asked for online: its catalogue is the release's too.
     await page.goto(`${site.origin}/index.html?r=28&lang=de`);
     await shows(page, 28, k, TH0, PH0, 'in German with no server');
