@@ -1,7 +1,8 @@
 // What the page's plots share: the plotting library (uPlot), asked for
-// once the first picture is shown, as a script beside the page that a page
-// opened from disk may load too; and a plot with the page's words, its
-// numbers in the language's decimal mark, its colours the page's.
+// once the first picture is shown, as a script beside the page; and a
+// plot with the page's words, its numbers in the language's decimal mark,
+// its colours the page's.
+import { scriptBeside } from './script.js';
 import { decimal } from './words.js';
 
 const GRID = 'rgba(128, 128, 128, 0.35)';
@@ -11,24 +12,10 @@ const TICK_SPACE = 36;  // px at least between two numbers along an axis: three 
 const FONT = '12px system-ui, sans-serif';
 const NAME_FONT = 'bold 12px system-ui, sans-serif';
 
-let library = null;
-
 // The library, { UPlot }, once its script has run.
-export function load() {
-  library ??= new Promise((loaded, failed) => {
-    const script = Object.assign(document.createElement('script'), { src: 'uplot.js' });
-    script.addEventListener('load', () => loaded(window.lorenzUplot));
-    script.addEventListener('error', () => {
-      library = null;
-      failed(new Error('uplot.js did not load'));
-    });
-    document.head.append(script);
-  });
-  return library;
-}
+export const load = scriptBeside('uplot.js', 'lorenzUplot');
 
-// v to the digits that a step of size step between ticks needs, in the
-// page's decimal mark.
+// v with digits digits after the mark, in the page's decimal mark.
 export const number = (v, digits) => decimal((Object.is(v, -0) ? 0 : v).toFixed(Math.max(0, digits)));
 const MOST_DIGITS = 6;
 // The digits after the mark that a step between ticks needs: 1 for 2.5.

@@ -3,8 +3,8 @@
 // shown. The sweep is part of the page's state: it stops at its end, when
 // asked, or at any other action of a person's, and the address then holds
 // the r shown. It goes at the speed chosen, in r a second, or a step a
-// frame, and the r it shows stands large over the picture while it runs
-// (not spoken: the live regions say the sweep's start and end).
+// frame, and the r it shows stands large over the picture while it runs,
+// for the eye alone: a screen reader has the page's live regions.
 import { fieldWord } from './link.js';
 import { readR, refusal } from './r.js';
 import * as store from './store.js';

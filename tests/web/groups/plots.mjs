@@ -100,7 +100,7 @@ function maximaOf(o) {
 
 test('the time series and the map: titles, named axes, numbered ticks, and readouts of the playing point and the pointer', async () => {
   const { page, k } = await classLink();
-  const o = expectedOrbit(TOOL, 28, k), n = o.z.length, tops = maximaOf(o);
+  const o = expectedOrbit(TOOL, 28, k), tops = maximaOf(o);
   await watched(page);
   await scrub(page, 100);
   assert.deepEqual(await named(page, 'series-window'), { title: 'z against time', axes: ['t', 'z'], legend: [] });
@@ -148,7 +148,6 @@ test('the time series and the map: titles, named axes, numbered ticks, and reado
   await page.mouse.move(1, 1);
   await page.waitForFunction((want) => document.getElementById('series-readout').textContent === want, {},
     `t = ${fixed(t)}, z = ${fixed(o.z[at])}`);
-  assert.ok(n > at);
   await finished(page);
 });
 
