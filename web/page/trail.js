@@ -7,7 +7,7 @@
 import { drawnTo, onFrame, orbit, pointAt } from './host.js';
 
 const TRAIL = 1;         // time units of the orbit that the trail shows
-const WIDTH = 3;         // px of the trail's line, in the canvas's pixels
+const WIDTH = 3;         // CSS px of the trail's line at least, however small the picture is shown
 const COLOUR = [255, 236, 64];  // the trail's colour, brightest at its newest end
 const SEGMENTS = 8;      // parts of the trail, each a little brighter than the one before
 
@@ -28,14 +28,14 @@ function ring(last, canvas) {
 
 // The last time unit up to point last, fading towards its older end.
 function trail(last, canvas) {
-  const over = $('trail'), { left, top } = placed(canvas), ctx = over.getContext('2d');
+  const over = $('trail'), { left, top, scale } = placed(canvas), ctx = over.getContext('2d');
   Object.assign(over.style, { left: `${left}px`, top: `${top}px`, width: `${canvas.clientWidth}px`,
     height: `${canvas.clientHeight}px` });
   over.width = canvas.width;
   over.height = canvas.height;
   over.hidden = false;
   const first = Math.max(0, last - Math.round(TRAIL / orbit().h)), part = Math.max(1, Math.ceil((last - first) / SEGMENTS));
-  ctx.lineWidth = WIDTH;
+  ctx.lineWidth = WIDTH / Math.min(1, scale);
   ctx.lineCap = ctx.lineJoin = 'round';
   for (let from = first, s = 1; from < last; from += part, s++) {
     ctx.strokeStyle = `rgba(${COLOUR.join(', ')}, ${s / SEGMENTS})`;
