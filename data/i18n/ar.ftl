@@ -389,3 +389,25 @@ tab-compare = المقارنة
 tab-sound = الصوت
 tab-share = المشاركة
 tab-language = اللغة
+
+## plots and lesson pace
+
+speed-2 = وحدتان زمنيتان في الثانية
+sweep-speed = سرعة المسح
+sweep-speed-1 = 1 r في الثانية
+sweep-speed-5 = 5 r في الثانية
+sweep-speed-10 = 10 r في الثانية
+sweep-speed-fast = بأسرع ما يُرسم
+plot-series-title = { $name } بدلالة الزمن
+plot-whole-title = المدار كله
+plot-this-start = هذه البداية
+plot-next-start = البداية التالية
+plot-at = t = { $t }، { $name } = { $v }
+plot-at-two = t = { $t }، { $name } = { $v }؛ البداية التالية: { $name } = { $w }
+plot-map-title = خريطة القيم العظمى لـ z
+plot-map-x = القيمة العظمى n لـ z
+plot-map-y = القيمة العظمى n + 1 لـ z
+plot-map-at = القيمة العظمى n لـ z = { $a }، القيمة العظمى n + 1 لـ z = { $b }
+plot-distance-title = المسافة بين البدايتين
+plot-distance-y = المسافة
+plot-distance-at = t = { $t }، المسافة = { $d }

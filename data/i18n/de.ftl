@@ -365,3 +365,25 @@ tab-compare = Vergleich
 tab-sound = Klang
 tab-share = Teilen
 tab-language = Sprache
+
+## plots and lesson pace
+
+speed-2 = 2 Zeiteinheiten pro Sekunde
+sweep-speed = Tempo des Durchlaufs
+sweep-speed-1 = 1 r pro Sekunde
+sweep-speed-5 = 5 r pro Sekunde
+sweep-speed-10 = 10 r pro Sekunde
+sweep-speed-fast = so schnell, wie gezeichnet wird
+plot-series-title = { $name } über der Zeit
+plot-whole-title = Die ganze Bahn
+plot-this-start = dieser Startpunkt
+plot-next-start = der nächste Startpunkt
+plot-at = t = { $t }, { $name } = { $v }
+plot-at-two = t = { $t }, { $name } = { $v }; der nächste Startpunkt: { $name } = { $w }
+plot-map-title = Die Abbildung der Maxima von z
+plot-map-x = z-Maximum n
+plot-map-y = z-Maximum n + 1
+plot-map-at = z-Maximum n = { $a }, z-Maximum n + 1 = { $b }
+plot-distance-title = Der Abstand der beiden Startpunkte
+plot-distance-y = Abstand
+plot-distance-at = t = { $t }, Abstand = { $d }

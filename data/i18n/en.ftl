@@ -366,3 +366,25 @@ tab-compare = Compare
 tab-sound = Sound
 tab-share = Share
 tab-language = Language
+
+## plots and lesson pace
+
+speed-2 = 2 time units a second
+sweep-speed = Sweep speed
+sweep-speed-1 = 1 r a second
+sweep-speed-5 = 5 r a second
+sweep-speed-10 = 10 r a second
+sweep-speed-fast = as fast as it draws
+plot-series-title = { $name } against time
+plot-whole-title = The whole orbit
+plot-this-start = this start
+plot-next-start = the next start
+plot-at = t = { $t }, { $name } = { $v }
+plot-at-two = t = { $t }, { $name } = { $v }; the next start: { $name } = { $w }
+plot-map-title = The map of the maxima of z
+plot-map-x = z maximum n
+plot-map-y = z maximum n + 1
+plot-map-at = z maximum n = { $a }, z maximum n + 1 = { $b }
+plot-distance-title = The distance between the two starts
+plot-distance-y = distance
+plot-distance-at = t = { $t }, distance = { $d }

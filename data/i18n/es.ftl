@@ -365,3 +365,25 @@ tab-compare = Comparar
 tab-sound = Sonido
 tab-share = Compartir
 tab-language = Idioma
+
+## plots and lesson pace
+
+speed-2 = 2 unidades de tiempo por segundo
+sweep-speed = Velocidad del barrido
+sweep-speed-1 = 1 r por segundo
+sweep-speed-5 = 5 r por segundo
+sweep-speed-10 = 10 r por segundo
+sweep-speed-fast = tan rápido como se dibuja
+plot-series-title = { $name } frente al tiempo
+plot-whole-title = La órbita entera
+plot-this-start = este inicio
+plot-next-start = el inicio siguiente
+plot-at = t = { $t }, { $name } = { $v }
+plot-at-two = t = { $t }, { $name } = { $v }; el inicio siguiente: { $name } = { $w }
+plot-map-title = El mapa de los máximos de z
+plot-map-x = máximo n de z
+plot-map-y = máximo n + 1 de z
+plot-map-at = máximo n de z = { $a }, máximo n + 1 de z = { $b }
+plot-distance-title = La distancia entre los dos inicios
+plot-distance-y = distancia
+plot-distance-at = t = { $t }, distancia = { $d }

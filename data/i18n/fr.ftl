@@ -365,3 +365,25 @@ tab-compare = Comparer
 tab-sound = Son
 tab-share = Partager
 tab-language = Langue
+
+## plots and lesson pace
+
+speed-2 = 2 unités de temps par seconde
+sweep-speed = Vitesse du balayage
+sweep-speed-1 = 1 r par seconde
+sweep-speed-5 = 5 r par seconde
+sweep-speed-10 = 10 r par seconde
+sweep-speed-fast = aussi vite que le dessin
+plot-series-title = { $name } en fonction du temps
+plot-whole-title = L'orbite entière
+plot-this-start = ce départ
+plot-next-start = le départ suivant
+plot-at = t = { $t }, { $name } = { $v }
+plot-at-two = t = { $t }, { $name } = { $v } ; le départ suivant : { $name } = { $w }
+plot-map-title = L'application des maxima de z
+plot-map-x = maximum n de z
+plot-map-y = maximum n + 1 de z
+plot-map-at = maximum n de z = { $a }, maximum n + 1 de z = { $b }
+plot-distance-title = La distance entre les deux départs
+plot-distance-y = distance
+plot-distance-at = t = { $t }, distance = { $d }

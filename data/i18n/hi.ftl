@@ -355,3 +355,25 @@ tab-compare = तुलना
 tab-sound = ध्वनि
 tab-share = साझा करें
 tab-language = भाषा
+
+## plots and lesson pace
+
+speed-2 = प्रति सेकंड 2 समय-इकाइयाँ
+sweep-speed = स्वीप की गति
+sweep-speed-1 = प्रति सेकंड 1 r
+sweep-speed-5 = प्रति सेकंड 5 r
+sweep-speed-10 = प्रति सेकंड 10 r
+sweep-speed-fast = जितनी तेज़ी से चित्र बने
+plot-series-title = समय के सापेक्ष { $name }
+plot-whole-title = पूरी कक्षा
+plot-this-start = यह आरंभ
+plot-next-start = अगला आरंभ
+plot-at = t = { $t }, { $name } = { $v }
+plot-at-two = t = { $t }, { $name } = { $v }; अगला आरंभ: { $name } = { $w }
+plot-map-title = z के उच्चिष्ठों का मानचित्र
+plot-map-x = z का उच्चिष्ठ n
+plot-map-y = z का उच्चिष्ठ n + 1
+plot-map-at = z का उच्चिष्ठ n = { $a }, z का उच्चिष्ठ n + 1 = { $b }
+plot-distance-title = दोनों आरंभों के बीच की दूरी
+plot-distance-y = दूरी
+plot-distance-at = t = { $t }, दूरी = { $d }

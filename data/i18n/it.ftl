@@ -365,3 +365,25 @@ tab-compare = Confronto
 tab-sound = Suono
 tab-share = Condividi
 tab-language = Lingua
+
+## plots and lesson pace
+
+speed-2 = 2 unità di tempo al secondo
+sweep-speed = Velocità della scansione
+sweep-speed-1 = 1 r al secondo
+sweep-speed-5 = 5 r al secondo
+sweep-speed-10 = 10 r al secondo
+sweep-speed-fast = veloce quanto il disegno
+plot-series-title = { $name } in funzione del tempo
+plot-whole-title = L'orbita intera
+plot-this-start = questa partenza
+plot-next-start = la partenza successiva
+plot-at = t = { $t }, { $name } = { $v }
+plot-at-two = t = { $t }, { $name } = { $v }; la partenza successiva: { $name } = { $w }
+plot-map-title = La mappa dei massimi di z
+plot-map-x = massimo n di z
+plot-map-y = massimo n + 1 di z
+plot-map-at = massimo n di z = { $a }, massimo n + 1 di z = { $b }
+plot-distance-title = La distanza tra le due partenze
+plot-distance-y = distanza
+plot-distance-at = t = { $t }, distanza = { $d }

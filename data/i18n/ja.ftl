@@ -339,3 +339,25 @@ tab-compare = 比較
 tab-sound = 音
 tab-share = 共有
 tab-language = 言語
+
+## plots and lesson pace
+
+speed-2 = 毎秒 2 時間単位
+sweep-speed = スイープの速さ
+sweep-speed-1 = r を毎秒 1 ずつ
+sweep-speed-5 = r を毎秒 5 ずつ
+sweep-speed-10 = r を毎秒 10 ずつ
+sweep-speed-fast = 描ける限り速く
+plot-series-title = { $name } の時間変化
+plot-whole-title = 軌道全体
+plot-this-start = この初期値
+plot-next-start = 次の初期値
+plot-at = t = { $t }、{ $name } = { $v }
+plot-at-two = t = { $t }、{ $name } = { $v }。次の初期値: { $name } = { $w }
+plot-map-title = z の極大値のマップ
+plot-map-x = z の極大値 n
+plot-map-y = z の極大値 n + 1
+plot-map-at = z の極大値 n = { $a }、z の極大値 n + 1 = { $b }
+plot-distance-title = 2 つの初期値からの軌道の距離
+plot-distance-y = 距離
+plot-distance-at = t = { $t }、距離 = { $d }

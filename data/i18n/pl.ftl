@@ -377,3 +377,25 @@ tab-compare = Porównanie
 tab-sound = Dźwięk
 tab-share = Udostępnij
 tab-language = Język
+
+## plots and lesson pace
+
+speed-2 = 2 jednostki czasu na sekundę
+sweep-speed = Szybkość przemiatania
+sweep-speed-1 = 1 r na sekundę
+sweep-speed-5 = 5 r na sekundę
+sweep-speed-10 = 10 r na sekundę
+sweep-speed-fast = tak szybko, jak rysuje
+plot-series-title = { $name } w funkcji czasu
+plot-whole-title = Cała orbita
+plot-this-start = ten punkt początkowy
+plot-next-start = następny punkt początkowy
+plot-at = t = { $t }, { $name } = { $v }
+plot-at-two = t = { $t }, { $name } = { $v }; następny punkt początkowy: { $name } = { $w }
+plot-map-title = Mapa maksimów z
+plot-map-x = maksimum n z
+plot-map-y = maksimum n + 1 z
+plot-map-at = maksimum n z = { $a }, maksimum n + 1 z = { $b }
+plot-distance-title = Odległość między orbitami z dwóch punktów początkowych
+plot-distance-y = odległość
+plot-distance-at = t = { $t }, odległość = { $d }

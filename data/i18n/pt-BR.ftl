@@ -364,3 +364,25 @@ tab-compare = Comparar
 tab-sound = Som
 tab-share = Compartilhar
 tab-language = Idioma
+
+## plots and lesson pace
+
+speed-2 = 2 unidades de tempo por segundo
+sweep-speed = Velocidade da varredura
+sweep-speed-1 = 1 r por segundo
+sweep-speed-5 = 5 r por segundo
+sweep-speed-10 = 10 r por segundo
+sweep-speed-fast = tão rápido quanto desenha
+plot-series-title = { $name } em função do tempo
+plot-whole-title = A órbita inteira
+plot-this-start = este ponto inicial
+plot-next-start = o ponto inicial seguinte
+plot-at = t = { $t }, { $name } = { $v }
+plot-at-two = t = { $t }, { $name } = { $v }; o ponto inicial seguinte: { $name } = { $w }
+plot-map-title = O mapa dos máximos de z
+plot-map-x = máximo n de z
+plot-map-y = máximo n + 1 de z
+plot-map-at = máximo n de z = { $a }, máximo n + 1 de z = { $b }
+plot-distance-title = A distância entre as órbitas dos dois pontos iniciais
+plot-distance-y = distância
+plot-distance-at = t = { $t }, distância = { $d }

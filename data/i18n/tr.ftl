@@ -355,3 +355,25 @@ tab-compare = Karşılaştır
 tab-sound = Ses
 tab-share = Paylaş
 tab-language = Dil
+
+## plots and lesson pace
+
+speed-2 = saniyede 2 zaman birimi
+sweep-speed = Tarama hızı
+sweep-speed-1 = saniyede 1 r
+sweep-speed-5 = saniyede 5 r
+sweep-speed-10 = saniyede 10 r
+sweep-speed-fast = çizildiği kadar hızlı
+plot-series-title = Zamana göre { $name }
+plot-whole-title = Tüm yörünge
+plot-this-start = bu başlangıç noktası
+plot-next-start = sonraki başlangıç noktası
+plot-at = t = { $t }, { $name } = { $v }
+plot-at-two = t = { $t }, { $name } = { $v }; sonraki başlangıç noktası: { $name } = { $w }
+plot-map-title = z'nin maksimumlarının haritası
+plot-map-x = z maksimumu n
+plot-map-y = z maksimumu n + 1
+plot-map-at = z maksimumu n = { $a }, z maksimumu n + 1 = { $b }
+plot-distance-title = İki başlangıç noktasının yörüngeleri arasındaki uzaklık
+plot-distance-y = uzaklık
+plot-distance-at = t = { $t }, uzaklık = { $d }

@@ -388,3 +388,25 @@ tab-compare = Порівняння
 tab-sound = Звук
 tab-share = Поділитися
 tab-language = Мова
+
+## plots and lesson pace
+
+speed-2 = 2 одиниці часу за секунду
+sweep-speed = Швидкість розгортки
+sweep-speed-1 = 1 r за секунду
+sweep-speed-5 = 5 r за секунду
+sweep-speed-10 = 10 r за секунду
+sweep-speed-fast = так швидко, як малюється
+plot-series-title = { $name } залежно від часу
+plot-whole-title = Уся орбіта
+plot-this-start = ця початкова точка
+plot-next-start = наступна початкова точка
+plot-at = t = { $t }, { $name } = { $v }
+plot-at-two = t = { $t }, { $name } = { $v }; наступна початкова точка: { $name } = { $w }
+plot-map-title = Відображення максимумів z
+plot-map-x = максимум z n
+plot-map-y = максимум z n + 1
+plot-map-at = максимум z n = { $a }, максимум z n + 1 = { $b }
+plot-distance-title = Відстань між орбітами з двох початкових точок
+plot-distance-y = відстань
+plot-distance-at = t = { $t }, відстань = { $d }

@@ -355,3 +355,25 @@ tab-compare = 比较
 tab-sound = 声音
 tab-share = 分享
 tab-language = 语言
+
+## plots and lesson pace
+
+speed-2 = 每秒 2 个时间单位
+sweep-speed = 扫描速度
+sweep-speed-1 = 每秒 r 变化 1
+sweep-speed-5 = 每秒 r 变化 5
+sweep-speed-10 = 每秒 r 变化 10
+sweep-speed-fast = 画多快就扫多快
+plot-series-title = { $name } 随时间变化
+plot-whole-title = 整条轨道
+plot-this-start = 这个初始点
+plot-next-start = 下一个初始点
+plot-at = t = { $t }，{ $name } = { $v }
+plot-at-two = t = { $t }，{ $name } = { $v }；下一个初始点：{ $name } = { $w }
+plot-map-title = z 的极大值映射图
+plot-map-x = z 的第 n 个极大值
+plot-map-y = z 的第 n + 1 个极大值
+plot-map-at = z 的第 n 个极大值 = { $a }，第 n + 1 个极大值 = { $b }
+plot-distance-title = 两个初始点的轨道之间的距离
+plot-distance-y = 距离
+plot-distance-at = t = { $t }，距离 = { $d }

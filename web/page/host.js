@@ -36,6 +36,7 @@ function newRun() {
     readOrbit: null,  // reads the orbit that the program keeps
     orbitCalls: null, // draws the orbit up to a point, and finds a point on the canvas
     frames: 0,
+    drawnTo: -1,      // the orbit's last point drawn, -1 for all of it
     out: '',          // what it wrote before it had a window, while another runs
   };
 }
@@ -105,11 +106,14 @@ export function drawTo(last) {
   if (ended)
     return;
   current.orbitCalls.drawTo(last);
+  current.drawnTo = last;
   current.events.push([EV_REDRAW, 0]);
   state.idle = false;
   deliverWaiting();
 }
 
+// The orbit's last point that the picture shows, -1 for all of it.
+export const drawnTo = () => current.drawnTo;
 // Where the orbit's point k lies on the canvas now, [column, row].
 export const pointAt = (k) => current.orbitCalls.pointAt(k);
 

@@ -34,6 +34,7 @@ import * as spoken from './spoken.js';
 import * as store from './store.js';
 import * as sweep from './sweep.js';
 import * as tasks from './tasks.js';
+import * as trail from './trail.js';
 import * as twin from './twin.js';
 import * as words from './words.js';
 
@@ -63,6 +64,7 @@ function rest(asked) {
   sweep.start();
   spoken.start();
   play.start();
+  trail.start();
   record.start();
   listen.start();
   plots.start();

@@ -1,15 +1,17 @@
 // Two starts that part: the distance of two orbits of the same r, from the
-// link's start and the next one, against time on a log scale, and in
-// words: how far apart they are at the first stored point, and when they
-// are first more than 1 apart. Worked out from the two orbits' own doubles
+// link's start and the next one, against time on a log scale named by its
+// decades, its time fitted to where they part, and in words: how far
+// apart they are at the first stored point, and when they are first more
+// than 1 apart. Worked out from the two orbits' own doubles
 // with nothing but IEEE's exact steps, so every engine finds the same time.
-import { along } from './scale.js';
-import { power } from './figures.js';
+import { axis, decade, inkOf, load, number, playingLine, written } from './chart.js';
 import { decimal, say } from './words.js';
 
 const APART = 1;     // the distance, in the equations' units, at which the two have parted
-const DECADES = [-8, 2];  // the log scale's ends, powers of ten
 const FIRST_DIGITS = 2;   // the significant digits of the first distance said
+const STRIDE = 5;    // time units: the plot's time ends at a multiple of them
+const HEIGHT = 170;  // px of the plot
+const DECADES_SIZE = 60;  // px for the decades' names and the axis's
 
 const $ = (id) => document.getElementById(id);
 
@@ -34,24 +36,93 @@ export function words(a, b) {
     : say('parting-at', { ...shared, t: (at * a.h).toFixed(2) });
 }
 
-function plot(a, b) {
-  const canvas = $('distance'), ctx = canvas.getContext('2d'), w = canvas.width, h = canvas.height, n = a.x.length;
-  ctx.clearRect(0, 0, w, h);
-  ctx.fillStyle = getComputedStyle(canvas).color;
-  for (let i = 0; i < n; i += Math.max(1, Math.floor(n / w))) {
-    const d = Math.log10(Math.max(Math.sqrt(apart2(a, b, i)), 10 ** DECADES[0]));
-    ctx.fillRect(Math.floor(along(i, 0, n - 1, w)), h - 1 - Math.floor(along(Math.min(d, DECADES[1]), ...DECADES, h)), 1, 1);
+// The plot's time: from 0 to twice the time at which they part, in
+// whole steps of STRIDE time units, or all of it where they never do.
+export function spanShown(a, b) {
+  const at = parted(a, b), span = (a.x.length - 1) * a.h;
+  return at < 0 ? span : Math.min(span, Math.max(STRIDE, Math.ceil(2 * at * a.h / STRIDE) * STRIDE));
+}
+
+// The decades that the distances up to point n cover, the line at APART
+// among them: [lowest, highest] powers of ten.
+export function decades(a, b, n) {
+  let lo = Infinity, hi = -Infinity;
+  for (let i = 0; i < n; i++) {
+    const d2 = apart2(a, b, i);
+    if (d2 > 0) {
+      lo = Math.min(lo, d2);
+      hi = Math.max(hi, d2);
+    }
   }
-  ctx.fillStyle = '#d33';
-  ctx.fillRect(0, h - 1 - Math.floor(along(Math.log10(APART), ...DECADES, h)), w, 1);
+  const top = Math.log10(Math.max(hi, APART * APART)) / 2, bottom = lo === Infinity ? top - 1 : Math.log10(lo) / 2;
+  return [Math.floor(bottom), Math.max(Math.ceil(top), Math.floor(bottom) + 1)];
+}
+
+let plotted = null;  // the plot shown, and its orbits
+let playingAt = 0;   // the playing point
+let shown = 0;       // the two orbits shown, counted: a plot made for earlier ones is not drawn
+const playing = () => playingAt;
+
+const distance = (k) => Math.sqrt(apart2(plotted.a, plotted.b, k));
+
+// The readout: the point under the pointer, or the playing point.
+function readout(k) {
+  if (!plotted)
+    return;
+  const { a } = plotted;
+  $('distance-readout').textContent = say('plot-distance-at', { t: number(k * a.h, 2), d: written(distance(k)) });
+}
+
+// The playing point's line across the plot of orbits with step h, and
+// the line at APART.
+const lines = (h) => (u) => playingLine(u, u.valToPos(playing() * h, 'x', true), u.valToPos(APART, 'y', true));
+
+function plot(UPlot, a, b) {
+  plotted?.u.destroy();
+  const n = Math.round(spanShown(a, b) / a.h) + 1, [lo, hi] = decades(a, b, n), ink = inkOf($('parting'));
+  const t = Float64Array.from({ length: n }, (_, i) => i * a.h);
+  const d = Float64Array.from({ length: n }, (_, i) => Math.max(Math.sqrt(apart2(a, b, i)), 10 ** lo));
+  plotted = { a, b };
+  const u = new UPlot({
+    title: say('plot-distance-title'), width: Math.max(200, $('parting').clientWidth), height: HEIGHT,
+    scales: { x: { time: false }, y: { distr: 3, log: 10, range: () => [10 ** lo, 10 ** hi] } },
+    axes: [axis('t', ink), axis(say('plot-distance-y'), ink, {
+      size: DECADES_SIZE,
+      splits: () => Array.from({ length: hi - lo + 1 }, (_, i) => 10 ** (lo + i)),
+      filter: (_, splits) => splits,
+      values: (_, splits) => splits.map((v) => decade(Math.round(Math.log10(v)))),
+    })],
+    series: [{ label: 't' }, { label: say('plot-distance-y'), stroke: ink, width: 1 }],
+    legend: { show: false },
+    cursor: { y: false, drag: { x: false, y: false } },
+    hooks: { draw: [lines(a.h)], setCursor: [(p) => p === plotted?.u && readout(p.cursor.idx ?? Math.min(playing(), n - 1))] },
+  }, [t, d], $('distance-plot'));
+  plotted.u = u;
+  readout(Math.min(playing(), n - 1));
 }
 
 // The two orbits shown, or none (null).
 export function show(a, b) {
   $('parting').hidden = !a;
-  if (!a)
+  if (!a) {
+    shown++;
+    plotted?.u.destroy();
+    plotted = null;
     return;
-  plot(a, b);
+  }
   $('parting-said').textContent = words(a, b);
-  $('distance').setAttribute('aria-label', say('distance-plot', { lo: power(DECADES[0]), hi: power(DECADES[1]), apart: APART }));
+  const n = Math.round(spanShown(a, b) / a.h) + 1, [lo, hi] = decades(a, b, n);
+  $('distance').setAttribute('aria-label', say('distance-plot', { lo: decade(lo), hi: decade(hi), apart: APART }));
+  const asked = ++shown;
+  load().then((lib) => asked === shown && plot(lib.UPlot, a, b), () => {});
+}
+
+// The playing point followed: the orbits' point k.
+export function follow(k) {
+  playingAt = k;
+  if (!plotted || $('parting').hidden)
+    return;
+  plotted.u.redraw(false);
+  if (plotted.u.cursor.idx === null || plotted.u.cursor.idx === undefined)
+    readout(Math.min(playing(), plotted.u.data[0].length - 1));
 }

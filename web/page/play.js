@@ -1,11 +1,12 @@
 // Play: the orbit drawn in time order, the picture growing along it with a
-// marker over the newest point, from one time unit a second to the whole
-// orbit in a few seconds; a scrubber over its 150 time units. Every frame
+// marker over the newest point (trail.js), from one time unit a second to
+// the whole orbit in a few seconds, two a second at first, a pace that the
+// eye follows from wing to wing; a scrubber over its 150 time units. Every frame
 // is the program's own with the orbit drawn up to the marker's point, and
 // the last is the program's whole frame. The view turns while it plays.
 // Nothing moves until asked.
 import { happening } from './happening.js';
-import { onFirstFrame, onFrame, onOpened, orbit, pointAt } from './host.js';
+import { onFirstFrame, onOpened, orbit } from './host.js';
 import { drawTo } from './pictures.js';
 import * as store from './store.js';
 import { decimal, say } from './words.js';
@@ -31,21 +32,6 @@ function showTime() {
   $('play-at').value = String(at);
   $('play-at').setAttribute('aria-valuetext', words);
   $('play-time').textContent = words;
-}
-
-// The marker over the picture at the newest point, where the program
-// projects it; none for the whole orbit.
-function mark() {
-  const marker = $('marker');
-  if (last < 0) {
-    marker.hidden = true;
-    return;
-  }
-  const [col, row] = pointAt(last), canvas = $('screen');
-  const box = canvas.getBoundingClientRect(), scale = box.width / canvas.width;
-  marker.style.left = `${canvas.offsetLeft + (col + 0.5) * scale}px`;
-  marker.style.top = `${canvas.offsetTop + (row + 0.5) * scale}px`;
-  marker.hidden = false;
 }
 
 // The orbit drawn up to the point at, in every picture; person, whether a
@@ -125,7 +111,6 @@ export function start() {
     show(Number($('play-at').value), true);
   });
   $('play-at').addEventListener('change', tell);
-  onFrame(mark);
   // A new run draws its whole orbit.
   onOpened(() => {
     playing = false;

@@ -7,6 +7,7 @@
 // the same on any machine and takes less time than it plays. The encoders
 // load on Record's first use (encoders.js, a file beside the page that the
 // worker keeps), from a server, offline and from disk alike.
+import { scriptBeside } from './script.js';
 import { description } from './description.js';
 import { caption } from './caption.js';
 import { secondPicture, secondR } from './compare.js';
@@ -25,23 +26,10 @@ const YIELD_MS = 50;   // the longest the page goes without a turn of its own wh
 
 const $ = (id) => document.getElementById(id);
 const canvas = $('screen');
-let encoders = null;
 let recording = null;  // the recording under way: { cancelled }
 
-// The encoders, a script beside the page asked for on first use, as a
-// script element, which a page opened from disk may load too.
-function load() {
-  encoders ??= new Promise((loaded, failed) => {
-    const script = Object.assign(document.createElement('script'), { src: 'encoders.js' });
-    script.addEventListener('load', () => loaded(window.lorenzEncoders));
-    script.addEventListener('error', () => {
-      encoders = null;
-      failed(new Error('encoders.js did not load'));
-    });
-    document.head.append(script);
-  });
-  return encoders;
-}
+// The encoders, a script beside the page asked for on first use.
+const load = scriptBeside('encoders.js', 'lorenzEncoders');
 
 const turn = () => new Promise((go) => setTimeout(go));
 // Until the program has drawn what it was sent.

@@ -19,7 +19,7 @@ const CATALOGUES = readFileSync(new URL('../../../data/languages.txt', import.me
 test('the page\'s folder holds the page alone, and its worker keeps all of it but the screenshots, each file with its SHA-256', () => {
   const files = readdirSync(DIR).sort();
   assert.deepEqual(files, ['encoders.js', 'index.html', ...CATALOGUES, 'lorenz-192.png', 'lorenz-512.png', 'lorenz-maskable-512.png',
-    'lorenz.png', 'manifest.webmanifest', 'numbers.js', 'screenshot-narrow.png', 'screenshot-wide.png', 'sw.js'].sort());
+    'lorenz.png', 'manifest.webmanifest', 'numbers.js', 'screenshot-narrow.png', 'screenshot-wide.png', 'sw.js', 'uplot.js'].sort());
   const sw = readFileSync(path.join(DIR, 'sw.js'), 'utf8');
   const saved = workerFiles(sw);
   assert.deepEqual(Object.keys(saved), files.filter(kept));
@@ -138,6 +138,8 @@ test('after one visit, the saved app draws whatever the network answers, and wit
     }
     await site.close();
     await runs(page, false, 'no server');
+    // The plots' library, loaded after the picture, is the release's too.
+    await page.waitForFunction(() => document.querySelector('#map-plot .u-title'));
     // A language never asked for online: its catalogue is the release's too.
     await page.goto(`${site.origin}/index.html?r=28&lang=de`);
     await shows(page, 28, k, TH0, PH0, 'in German with no server');

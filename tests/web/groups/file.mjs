@@ -1,4 +1,4 @@
-// The page opened from disk: its first frame, a key, and Compare.
+// The page opened from disk: its first frame, a key, the plots, and Compare.
 // node groups/file.mjs, with the environment that page_support.mjs names.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
@@ -19,10 +19,11 @@ test('opened from disk: Compare, both pictures turned together', async () => {
   assert.equal(compare(expected(TOOL, 99.96, k, TH0, PH0 - 1), got), '', 'the second picture, turned');
   await finished(page);
 });
-test('opened from disk: first frame and a key', async () => {
+test('opened from disk: first frame, a key, and the plots\' library from beside the page', async () => {
   const { page, k } = await started(28, pathToFileURL(`${DIR}/index.html`).href);
   await press(page, 'ArrowRight');
   await shows(page, 28, k, TH0, PH0 - 1, 'Right from disk');
+  await page.waitForFunction(() => document.querySelector('#map-plot .u-title'));
   assert.deepEqual(foreign(page, 'file://'), [], 'only its own files');
   await finished(page);
 });

@@ -137,7 +137,9 @@ const UNMARKED_JS = () => {
 test('the pseudo-language: every word the page writes is marked', async () => {
   const page = await open(browser, `${server.origin}/index.html?r=28&lang=en-XA`);
   await idle(page);
-  // What comes later: a play, a comparison's words, a refusal.
+  // What comes later: a play (the whole orbit in a few seconds), a
+  // comparison's words, a refusal.
+  await page.select('#play-speed', '50');
   await page.click('#play');
   await page.waitForFunction(() => document.getElementById('play-said').textContent !== '', { timeout: 10000 });
   await page.$eval('#r2-now', (f) => { f.value = '200'; });

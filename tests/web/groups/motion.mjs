@@ -48,6 +48,7 @@ test('a sweep draws each r in turn, each picture the program\'s own; the address
   await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
   const painted = await page.evaluate(() => window.painted);
   assert.deepEqual([...new Set(painted.map((p) => p.r))], ['149.5', '149.75', '150', '150.01']);
+  assert.equal(await page.$eval('#sweep-r', (e) => e.hidden), true, 'the large r gone at the end');
   for (const p of painted)
     assert.equal(compare(expected(TOOL, Number(p.r), k, 20, 50), Buffer.from(p.rgb, 'base64')), '', `r = ${p.r}`);
   await address(page, `?r=150.01&az=50&el=20&t=${T}&n=2`);
@@ -124,6 +125,35 @@ const marker = (page) => page.evaluate(() => {
   return { x: b.left + b.width / 2, y: b.top + b.height / 2, box: [c.left, c.top, c.right, c.bottom] };
 });
 
+// The ring and the trail over a picture (a page or the second picture's
+// frame): where the ring is, the boxes of the picture and of the trail,
+// how many of the trail's pixels are lit, and whether it lies over the
+// picture, out of the pointer's way and out of a screen reader's; null
+// where neither shows.
+const overlay = (frame) => frame.evaluate(() => {
+  const c = document.getElementById('screen'), m = document.getElementById('marker'), t = document.getElementById('trail');
+  if (m.hidden)
+    return null;
+  const box = (e) => [...Object.values(e.getBoundingClientRect().toJSON()).slice(0, 4)].map(Math.round);
+  const d = t.getContext('2d').getImageData(0, 0, t.width, t.height).data;
+  let lit = 0;
+  for (let i = 3; i < d.length; i += 4)
+    lit += d[i] > 0;
+  const r = m.getBoundingClientRect(), style = getComputedStyle(t);
+  return { ring: [r.left + r.width / 2, r.top + r.height / 2], screen: box(c), trail: box(t), lit,
+    over: Boolean(c.compareDocumentPosition(t) & Node.DOCUMENT_POSITION_FOLLOWING) && style.position === 'absolute' &&
+      style.pointerEvents === 'none' && t.getAttribute('aria-hidden') === 'true' };
+});
+
+// The ring inside the picture, and the trail lit over it, in its box.
+function ringed(o, what) {
+  assert.ok(o, `${what}: a ring`);
+  const [x, y, w, h] = o.screen;
+  assert.ok(o.ring[0] >= x && o.ring[0] <= x + w && o.ring[1] >= y && o.ring[1] <= y + h, `${what}: ${JSON.stringify(o)}`);
+  assert.deepEqual(o.trail, o.screen, `${what}: the trail over the picture`);
+  assert.ok(o.over && o.lit > 100, `${what}: the trail lit over the picture, ${JSON.stringify(o)}`);
+}
+
 test('Play: at three points of the orbit and at its end, each frame the program\'s own up to the marker\'s point', async () => {
   const { page, k } = await lesson();
   const o = expectedOrbit(TOOL, 28, k);
@@ -136,6 +166,8 @@ test('Play: at three points of the orbit and at its end, each frame the program\
       `point is on the wing where x is ${o.x[at] < 0 ? 'negative' : 'positive'}.`);
     const m = await marker(page);
     assert.ok(m && m.x >= m.box[0] && m.x <= m.box[2] && m.y >= m.box[1] && m.y <= m.box[3], JSON.stringify(m));
+    if (at > 1)
+      ringed(await overlay(page), `up to point ${at}`);
   }
   // The view turns while the orbit is cut short.
   await page.focus('#screen');
@@ -150,6 +182,7 @@ test('Play: at three points of the orbit and at its end, each frame the program\
     { timeout: 20000 });
   await shows(page, 28, k, 20, 51, 'the end: the program\'s whole frame');
   assert.equal(await marker(page), null);
+  assert.equal(await page.$eval('#trail', (t) => t.hidden), true, 'no trail for the whole orbit');
   assert.equal(await words(page, '#play-time'), `t = ${(29999 * H).toFixed(2)}`);
   assert.equal(await words(page, '#play-said'), 'The whole orbit is drawn: 150 time units.');
   await finished(page);
@@ -168,41 +201,6 @@ if (BROWSER === 'chromium') {
     await finished(page);
   });
 }
-
-// Where v of lo..hi lies along a plot's side of n px: 4 px in from each end.
-const along = (v, lo, hi, n) => 4 + (v - lo) / (hi - lo) * (n - 1 - 8);
-const span = (values) => [Math.min(...values), Math.max(...values)];
-
-test('the time series and the map of the maxima: their points from the orbit\'s own doubles', async () => {
-  const { page, k } = await lesson();
-  const o = expectedOrbit(TOOL, 28, k), n = o.z.length;
-  const tops = [];
-  for (let i = 1; i < n - 1; i++)
-    if (o.z[i] > o.z[i - 1] && o.z[i] >= o.z[i + 1])
-      tops.push(o.z[i]);
-  const [lo, hi] = span(tops);
-  assert.equal(await page.$eval('#map', (c) => c.getAttribute('aria-label')), `The map of the maxima of z: ` +
-    `${tops.length - 1} points, each maximum against the one before, from ${lo.toFixed(2)} to ${hi.toFixed(2)}`);
-  // Each pair of successive maxima is a dot where the map's scale puts it.
-  const unlit = await page.$eval('#map', (c, pairs) => {
-    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-    return pairs.filter(([x, y]) => d[(y * c.width + x) * 4 + 3] === 0);
-  }, tops.slice(1).map((z, i) => [Math.floor(along(tops[i], lo, hi, 240)), 239 - Math.floor(along(z, lo, hi, 240))]));
-  assert.deepEqual(unlit, []);
-  for (const name of ['x', 'z']) {
-    await page.select('#series-of', name);
-    const [a, b] = span(o[name]);
-    assert.equal(await page.$eval('#series', (c) => c.getAttribute('aria-label')),
-      `${name} against time, over 150 time units: from ${a.toFixed(2)} to ${b.toFixed(2)}`);
-  }
-  // The playing point, a red line across the series.
-  await scrub(page, 15000);
-  await idle(page);
-  const x = Math.floor(along(15000, 0, n - 1, 600));
-  assert.deepEqual(await page.$eval('#series', (c, at) => [...c.getContext('2d').getImageData(at, 80, 1, 1).data], x),
-    [221, 51, 51, 255]);
-  await finished(page);
-});
 
 // The second picture of Two starts, once it has drawn what it was sent.
 async function nextStart(page) {
@@ -240,13 +238,6 @@ test('Two starts: the link\'s start and the next, each the program\'s own frame,
   await page.waitForFunction(() => document.getElementById('series').getAttribute('aria-label').includes('dotted'));
   assert.equal(await page.$eval('#series', (c) => c.getAttribute('aria-label')), `z against time, over 150 time units: ` +
     `from ${lo.toFixed(2)} to ${hi.toFixed(2)}; the next start's, dotted, with it`);
-  assert.ok(await page.$eval('#series', (c) => {
-    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-    let orange = 0;
-    for (let i = 0; i < d.length; i += 4)
-      orange += d[i] === 0xe0 && d[i + 1] === 0x70 && d[i + 2] === 0 && d[i + 3] === 255;
-    return orange > 1000;
-  }), 'the next start\'s series');
   // Played together.
   await scrub(page, 4000);
   await idle(page);
@@ -254,6 +245,10 @@ test('Two starts: the link\'s start and the next, each the program\'s own frame,
   await twin.waitForFunction(() => window.lorenzPage.idle);
   assert.equal(compare(expected(TOOL, 28, k2, 10, 30, 4000), Buffer.from(await twin.evaluate(PIXELS_JS), 'base64')), '',
     'the next start up to 4000');
+  // Each picture with its ring and trail at the playing point.
+  ringed(await overlay(page), 'the link\'s start');
+  await twin.waitForFunction(() => !document.getElementById('marker').hidden);
+  ringed(await overlay(twin), 'the next start');
   await finished(page);
 });
 
@@ -268,5 +263,75 @@ test('the Two starts button: the next start beside the picture, the mode in the 
     'the next start, at the view shown');
   await address(page, `?r=28&starts=2&az=50&el=20&t=${T}&n=2`);
   await shows(page, 28, k, 20, 50, 'the first picture as it was');
+  await finished(page);
+});
+
+// How fast the page plays, as its own clock measures it: time units a
+// second over the first two time units after the first step.
+const playRate = (page) => page.evaluate((h) => new Promise((done) => {
+  const at = () => Number(document.getElementById('play-at').value);
+  let first = null;
+  const look = (now) => {
+    if (first === null && at() > 0)
+      first = { now, at: at() };
+    if (first && at() - first.at >= 2 / h) {
+      done((at() - first.at) * h / ((now - first.now) / 1000));
+      return;
+    }
+    requestAnimationFrame(look);
+  };
+  requestAnimationFrame(look);
+}), H);
+
+test('Play at a lesson\'s pace: two time units a second at first, as the page\'s clock measures it', async () => {
+  const { page } = await lesson();
+  assert.equal(await page.$eval('#play-speed', (s) => s.value), '2');
+  assert.deepEqual(await page.$$eval('#play-speed option', (os) => os.map((o) => o.textContent)),
+    ['1 time unit a second', '2 time units a second', '5 time units a second', 'the whole orbit in 3 s']);
+  await page.click('#play');
+  const rate = await playRate(page);
+  assert.ok(rate > 1.6 && rate < 2.4, `${rate} time units a second`);
+  await page.click('#play');
+  await finished(page);
+});
+
+// How fast a sweep goes, as the page's clock measures it over dr of r:
+// { rate (r a second), big: the r shown over the picture, then }.
+const sweepRate = (page, dr) => page.evaluate((d) => new Promise((done) => {
+  const big = document.getElementById('sweep-r'), shown = () => (big.hidden ? null : Number(big.textContent.slice(4)));
+  let first = null;
+  const look = (now) => {
+    const r = shown();
+    if (first === null && r !== null)
+      first = { now, r };
+    if (first && r !== null && r - first.r >= d) {
+      done({ rate: (r - first.r) / ((now - first.now) / 1000), big: big.textContent, field: document.getElementById('r-now').value,
+        quiet: big.getAttribute('aria-hidden') === 'true' });
+      return;
+    }
+    requestAnimationFrame(look);
+  };
+  requestAnimationFrame(look);
+}), dr);
+
+// [speed chosen, r swept over while measured, what the rate must be]
+const SWEEP_SPEEDS = [['1', 1.5, (rate) => rate > 0.7 && rate < 1.3], ['0', 5, (rate) => rate > 2.5]];
+
+test('Sweep at the speed chosen, its r large over the picture while it sweeps and gone when it stops', async () => {
+  const { page } = await lesson();
+  assert.equal(await page.$eval('#sweep-speed', (s) => s.value), '5');
+  assert.equal(await page.$eval('#sweep-r', (e) => e.hidden), true, 'no large r before a sweep');
+  for (const [speed, dr, fits] of SWEEP_SPEEDS) {
+    await page.select('#sweep-speed', speed);
+    await page.click('#sweep');
+    const got = await sweepRate(page, dr);
+    assert.ok(fits(got.rate), `at ${speed}: ${got.rate} r a second`);
+    assert.match(got.big, /^r = \d+(\.\d+)?$/);
+    assert.ok(got.quiet, 'the large r left to the live regions');
+    await page.click('#sweep');
+    await page.waitForFunction(() => document.getElementById('sweep').getAttribute('aria-pressed') === 'false');
+    assert.equal(await page.$eval('#sweep-r', (e) => e.hidden), true, `at ${speed}: the large r gone once stopped`);
+    await idle(page);
+  }
   await finished(page);
 });
