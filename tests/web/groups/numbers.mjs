@@ -11,6 +11,7 @@ import { test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { DESKTOP, SEED, draws, open } from '../support.mjs';
 import { BROWSER, DIR, PHONE, TH0, PH0, browser, server, shows, finished, foreign } from '../page_support.mjs';
+import { chooseTask } from '../rooms.mjs';
 
 const NUMBERS = process.env.LORENZ_NUMBERS;
 const command = (...args) => execFileSync(NUMBERS, args, { encoding: 'utf8' });
@@ -77,10 +78,14 @@ test('r = 28: the numbers are the command\'s, said ready once; the diagram fille
 // (Firefox's refuses a touch, as touch.mjs finds).
 const PICKS = [
   ['a click', async (page) => {
+    await chooseTask(page, 'numbers');
     const diagram = await page.$('#numbers-diagram'), box = await diagram.boundingBox();
     await diagram.click({ offset: { x: box.width * 0.6, y: box.height / 2 } });
   }, null, DESKTOP],
-  ...(BROWSER === 'chromium' ? [['a tap', async (page) => (await page.$('#numbers-diagram')).tap(), null, PHONE]] : []),
+  ...(BROWSER === 'chromium' ? [['a tap', async (page) => {
+    await chooseTask(page, 'numbers');
+    await (await page.$('#numbers-diagram')).tap();
+  }, null, PHONE]] : []),
   ['the arrow keys', async (page) => {
     await page.focus('#numbers-diagram');
     await page.keyboard.press('ArrowRight');

@@ -7,6 +7,7 @@
 // node groups/plots.mjs, with the environment that page_support.mjs names.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
+import { chooseTask } from '../rooms.mjs';
 import { draws, expectedOrbit, idle, open } from '../support.mjs';
 import { CLASS_T, TOOL, browser, classLink, server, finished, words } from '../page_support.mjs';
 
@@ -188,8 +189,10 @@ test('Two starts: both series with a legend, both read out, and the distance on 
   await watched(page);
   const at = 2000;
   await scrub(page, at);
+  await chooseTask(page, 'time');
   assert.deepEqual(await named(page, 'series-window'),
     { title: 'z against time', axes: ['t', 'z'], legend: ['this start', 'the next start'] });
+  await chooseTask(page, 'compare');
   assert.deepEqual(await named(page, 'distance-plot'),
     { title: 'The distance between the two starts', axes: ['t', 'distance'], legend: [] });
   await page.waitForFunction((want) => document.getElementById('series-readout').textContent === want, {},

@@ -24,7 +24,7 @@ const taskNames = (page) => page.$$eval('#tabs [role="tab"]', (ts) => ts.map((t)
 const BOXES_JS = `(() => {
   const box = (e) => { const r = e.getBoundingClientRect(); return { left: r.left, top: r.top, right: r.right, bottom: r.bottom }; };
   const panel = document.querySelector('.task.chosen');
-  const controls = [...panel.querySelectorAll('button, input, select, textarea')].filter((e) => e.getClientRects().length)
+  const controls = [...panel.querySelectorAll('button, input, select, textarea, [tabindex="0"]')].filter((e) => e.getClientRects().length)
     .map((e) => ({ what: e.id || e.dataset.r || e.textContent.trim(), ...box(e) }));
   // The window less its scrollbar, where it has one (Firefox's).
   return { vw: document.documentElement.clientWidth, vh: innerHeight, scrollWidth: document.documentElement.scrollWidth,
@@ -83,10 +83,17 @@ if (BROWSER === 'chromium') {
 }
 
 test('at 400 %: one column, the picture as wide as the screen, no sideways scroll, each control reached by Tab on the screen', async () => {
-  const page = await openAt(ZOOMED);
+  let page = await openAt(ZOOMED);
   const look = await page.evaluate(BOXES_JS);
   assert.ok(Math.abs(look.picture.right - look.picture.left - look.vw) <= 1, `the picture ${JSON.stringify(look.picture)} in ${look.vw}`);
   for (const task of await taskNames(page)) {
+    // Tab past the page's end leaves the document without the focus
+    // (headless Firefox gives it back to no click): the next task in the
+    // page afresh.
+    if (!(await page.evaluate(() => document.hasFocus()))) {
+      await finished(page);
+      page = await openAt(ZOOMED);
+    }
     await chooseTask(page, task);
     await page.focus(`#tab-${task}`);
     // Tab from the task's tab through its panel to the page's end; the

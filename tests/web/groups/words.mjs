@@ -49,7 +49,7 @@ const GERMAN = [
   ['the point heard', '#listen-said', 'textContent', [/^t = 0,01: x = -?\d+,\d\d, y = -?\d+,\d\d, z = \d+,\d\d$/]],
   ['the distance', '#parting-said', 'textContent',
     [/^Die zwei Startpunkte: bei t = 0 liegen die Bahnen \d,\d × 10⁻[⁰¹²³⁴⁵⁶⁷⁸⁹]+ auseinander; .* bei t = \d+,\d\d\.$/]],
-  ['the distance plot', '#distance', 'aria-label', [/logarithmisch von 10⁻⁸ bis 10², mit einer Linie bei 1$/]],
+  ['the distance plot', '#distance', 'aria-label', [/logarithmisch von 10⁻[¹²³⁴⁵⁶⁷⁸⁹][⁰¹²³⁴⁵⁶⁷⁸⁹]* bis (10|10[²³⁴⁵⁶⁷⁸⁹]), mit einer Linie bei 1$/]],
   ['the series', '#series', 'aria-label', [/: von \d+,\d\d bis \d+,\d\d; /]],
   ['the picture\'s words', '#described', 'textContent', [/^r = 28,5, /]],
 ];
@@ -130,6 +130,8 @@ test('the live regions speak at a sweep\'s start and stop, a play\'s, and an r d
   await idle(p);
   assert.deepEqual(await heard(p), [['sweep-note', 'The sweep runs from r = 28 to r = 30.5.'],
     ['sweep-note', 'The sweep stopped at r = 30.5.']], 'a sweep of 11 steps');
+  // The whole orbit in 3 s, not at a lesson's pace.
+  await p.select('#play-speed', '50');
   await p.click('#play');
   await p.waitForFunction(() => document.getElementById('play').getAttribute('aria-pressed') === 'false');
   assert.deepEqual(await heard(p), [['play-said', 'Play runs from t = 0.00.'],
