@@ -4,7 +4,9 @@
 # Chromium and Firefox, and the native frame (display then glFinish, the
 # benchmark BM_Display) in a window on a private Xvfb; the pictures a second
 # while r is dragged and while the orbit plays (Chromium on a phone too), and
-# the time that Record takes to write 10 time units of Play; then the time to the
+# the time that Record takes to write 10 time units of Play, and the Numbers
+# panel's worker: the spectrum at r = 28 and the whole orbit diagram against
+# one orbit's generation in the same worker; then the time to the
 # page's first picture against the first paint of a one-line text page, and
 # against the floor (build/web/floor/: the same work in a module with no
 # runtime), all from a gzip-compressing static server of their own, 11 times
@@ -39,10 +41,15 @@ for b in chromium firefox; do
 			"median/native $(awk -v a="$median" -v b="$native" 'BEGIN { printf "%.2f", a / b }')"
 		echo "$name: pictures a second while r is dragged $drag, while the orbit plays $play;" \
 			"a dragged r's picture against a key's frame $(awk -v d="$drag" -v m="$median" 'BEGIN { printf "%.2f", 1000 / d / m }')"
-		while read -r what a b; do
+		while read -r what a b c d e; do
 			case $what in
 			record) echo "$name: 10 time units of Play recorded as a video in $a ms; against Play's 10 s" \
 				"$(awk -v r="$a" 'BEGIN { printf "%.2f", r / 10000 }')" ;;
+			numbers) echo "$name: the numbers' worker: one orbit $a ms, the spectrum (r = 28, T = 10000) $b ms," \
+				"the orbit diagram ($d columns) $c ms; spectrum/orbit" \
+				"$(awk -v s="$b" -v o="$a" 'BEGIN { printf "%.0f", s / o }'), diagram/orbit" \
+				"$(awk -v g="$c" -v o="$a" 'BEGIN { printf "%.0f", g / o }');" \
+				"the panel's first diagram, from asking to its last column drawn, $e ms" ;;
 			phone) echo "$name on a phone (4 x slower): pictures a second while r is dragged $a, while the orbit plays $b" ;;
 			esac
 		done

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "model.h"
 #include "numbers.h"
 
 static std::vector<double> table;
@@ -53,4 +54,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE double *numbers_column(double from, double to, i
 	for (const Maximum &m : orbit_diagram_at(rr))
 		table.push_back(m.z);
 	return filled();
+}
+
+// One orbit's generation, the viewer's own, into the model's store: what
+// the page's benchmark sets the spectrum and the diagram against, in the
+// same module.
+extern "C" EMSCRIPTEN_KEEPALIVE void numbers_orbit()
+{
+	get_orbit();
 }

@@ -3,7 +3,8 @@
 // never waits for it. Asked for r, it posts the spectrum and the fixed
 // points there; asked for the orbit diagram, it posts its columns a few at
 // a time, each a task of its own, so that an r asked for meanwhile comes
-// first. Only the latest r asked for is computed.
+// first. Only the latest r asked for is computed. Asked for an orbit, it
+// generates one as the viewer does and says so: the benchmark's yardstick.
 const TEXT = '@LORENZ_NUMBERS_WASM@';  // the module's bytes in base64
 const COLUMNS_AT_ONCE = 8;
 
@@ -64,6 +65,11 @@ function plan() {
 }
 
 self.onmessage = ({ data }) => {
+  if (data.kind === 'orbit') {
+    wasm.numbers_orbit();
+    postMessage({ kind: 'orbit' });
+    return;
+  }
   if (data.kind === 'numbers')
     asked = data.r;
   else
