@@ -1,12 +1,12 @@
 // The numbers' worker: the numbers' module (numbers.cpp and src/numbers,
 // its bytes written in below by the build) run apart from the page, which
 // never waits for it. Asked for r, it posts the spectrum and the fixed
-// points there; asked for the orbit diagram, it posts its columns a few at
-// a time, each a task of its own, so that an r asked for meanwhile comes
-// first. Only the latest r asked for is computed. Asked for an orbit, it
+// points there; asked for the orbit diagram, it posts its columns in
+// slices of a few milliseconds, each a task of its own, so that an r asked
+// for meanwhile comes first. Only the latest r asked for is computed. Asked for an orbit, it
 // generates one as the viewer does and says so: the benchmark's yardstick.
 const TEXT = '@LORENZ_NUMBERS_WASM@';  // the module's bytes in base64
-const COLUMNS_AT_ONCE = 8;
+const SLICE_MS = 25;  // of columns computed before the worker looks at its messages again
 
 const bytes = Uint8Array.fromBase64 ? Uint8Array.fromBase64(TEXT) : Uint8Array.from(atob(TEXT), (c) => c.charCodeAt(0));
 // Its one import, the C library's end, comes only where the module fails.
@@ -36,7 +36,7 @@ function numbers(r) {
 
 function columns() {
   const d = diagram, out = [];
-  for (const end = Math.min(d.count, d.next + COLUMNS_AT_ONCE); d.next < end; d.next++) {
+  for (const start = performance.now(); d.next < d.count && (out.length === 0 || performance.now() - start < SLICE_MS); d.next++) {
     const c = table(wasm.numbers_column(d.from, d.to, d.count, d.next));
     out.push({ i: d.next, r: c[0], z: c.subarray(1) });
   }
@@ -57,10 +57,15 @@ function work() {
   plan();
 }
 
+// The next task by a message to itself: a timer's would be held 4 ms or
+// more each time.
+const next = new MessageChannel();
+next.port1.onmessage = work;
+
 function plan() {
   if (!planned && (asked !== null || diagram)) {
     planned = true;
-    setTimeout(work);
+    next.port2.postMessage(null);
   }
 }
 

@@ -16,9 +16,18 @@ const command = (...args) => execFileSync(process.env.LORENZ_NUMBERS, args, { en
 // A worker of its own: post(message) hands it a message; the messages it
 // posts come through heard, in order.
 const TEXT = readFileSync(path.join(process.env.LORENZ_WEB_DIR, '../numbers-worker.js'), 'utf8');
+// A channel whose message is a task of its own, as a browser's is (node's
+// own ports would keep the test's process alive).
+class Channel {
+  constructor() {
+    this.port1 = {};
+    this.port2 = { postMessage: (m) => setImmediate(() => this.port1.onmessage?.({ data: m })) };
+  }
+}
 function worker() {
   const heard = [], waiting = [];
-  const self = { postMessage: (m) => { heard.push(m); waiting.splice(0).forEach((w) => w()); }, setTimeout, atob, WebAssembly };
+  const self = { postMessage: (m) => { heard.push(m); waiting.splice(0).forEach((w) => w()); }, MessageChannel: Channel,
+    performance, atob, WebAssembly };
   self.self = self;
   vm.runInNewContext(TEXT, self);
   const next = async (n) => {
