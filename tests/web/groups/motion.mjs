@@ -176,8 +176,16 @@ test('Play: at three points of the orbit and at its end, each frame the program\
   assert.equal(compare(expected(TOOL, 28, k, 20, 51, 29000), await pixels(page)), '', 'turned at point 29000');
   await page.select('#play-speed', '50');
   await scrub(page, 20000);
+  // Play pressed is seen as it happens: on a slow machine the rest of the
+  // orbit may be played before the test looks.
+  await page.evaluate(() => {
+    window.pressed = false;
+    const play = document.getElementById('play');
+    new MutationObserver(() => { window.pressed ||= play.getAttribute('aria-pressed') === 'true'; })
+      .observe(play, { attributes: true, attributeFilter: ['aria-pressed'] });
+  });
   await page.click('#play');
-  assert.equal(await page.$eval('#play', (b) => b.getAttribute('aria-pressed')), 'true');
+  await page.waitForFunction(() => window.pressed);
   await page.waitForFunction(() => document.getElementById('play').getAttribute('aria-pressed') === 'false',
     { timeout: 20000 });
   await shows(page, 28, k, 20, 51, 'the end: the program\'s whole frame');

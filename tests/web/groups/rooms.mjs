@@ -86,7 +86,7 @@ test('at 400 %: one column, the picture as wide as the screen, no sideways scrol
   let page = await openAt(ZOOMED);
   const look = await page.evaluate(BOXES_JS);
   assert.ok(Math.abs(look.picture.right - look.picture.left - look.vw) <= 1, `the picture ${JSON.stringify(look.picture)} in ${look.vw}`);
-  for (const task of await taskNames(page)) {
+  for (const [n, task] of (await taskNames(page)).entries()) {
     // Tab past the page's end leaves the document without the focus
     // (headless Firefox gives it back to no click): the next task in the
     // page afresh.
@@ -96,8 +96,10 @@ test('at 400 %: one column, the picture as wide as the screen, no sideways scrol
     }
     await chooseTask(page, task);
     await page.focus(`#tab-${task}`);
-    // Tab from the task's tab through its panel to the page's end; the
-    // picture (taller than the zoomed window, 240 px in 200) is left out.
+    // Tab from the task's tab through its panel, and for the first task on
+    // to the page's end (what follows the panel is the same for every
+    // task); the picture (taller than the zoomed window, 240 px in 200) is
+    // left out.
     const seen = [], inTask = [];
     for (let i = 0; i < 40; i++) {
       await press(page, 'Tab');
@@ -107,7 +109,7 @@ test('at 400 %: one column, the picture as wide as the screen, no sideways scrol
           vw: document.documentElement.clientWidth, vh: innerHeight, scrollWidth: document.documentElement.scrollWidth,
           body: e === document.body, inTask: Boolean(e.closest('.task.chosen')) };
       });
-      if (at.body || seen.includes(at.what))
+      if (at.body || seen.includes(at.what) || (n > 0 && !at.inTask && inTask.some(Boolean)))
         break;
       seen.push(at.what);
       inTask.push(at.inTask);
@@ -166,10 +168,14 @@ test('every language: no word of a button broken across lines, on a projector an
   for (const viewport of [ZOOMED, ROOMS[0][1]]) {
     for (const code of codes) {
       const page = await openAt(viewport, `?r=28&lang=${code}`);
-      for (const task of await taskNames(page)) {
-        await chooseTask(page, task);
-        assert.deepEqual(await page.evaluate(BROKEN_JS), [], `${code}, ${viewport.width} px, ${task}`);
-      }
+      // Each task's tab pressed in the page and its buttons read at once:
+      // the layout is made again as the rects are asked for.
+      const broken = await page.evaluate(`[...document.querySelectorAll('#tabs [role="tab"]')].map((tab) => {
+        tab.click();
+        return [tab.id, ${BROKEN_JS}];
+      })`);
+      for (const [task, words] of broken)
+        assert.deepEqual(words, [], `${code}, ${viewport.width} px, ${task}`);
       await finished(page);
     }
   }
