@@ -304,17 +304,23 @@ test('Play at a lesson\'s pace: two time units a second at first, as the page\'s
 });
 
 // How fast a sweep goes, as the page's clock measures it over dr of r:
-// { rate (r a second), big: the r shown over the picture, then }.
+// { rate (r a second), perFrame: the share of the page's frames that show
+// a new r, big: the r shown over the picture, then }.
 const sweepRate = (page, dr) => page.evaluate((d) => new Promise((done) => {
   const big = document.getElementById('sweep-r'), shown = () => (big.hidden ? null : Number(big.textContent.slice(4)));
-  let first = null;
+  let first = null, last = null, frames = 0, changes = 0;
   const look = (now) => {
     const r = shown();
     if (first === null && r !== null)
       first = { now, r };
+    if (first) {
+      frames++;
+      changes += r !== last ? 1 : 0;
+    }
+    last = r;
     if (first && r !== null && r - first.r >= d) {
-      done({ rate: (r - first.r) / ((now - first.now) / 1000), big: big.textContent, field: document.getElementById('r-now').value,
-        quiet: big.getAttribute('aria-hidden') === 'true' });
+      done({ rate: (r - first.r) / ((now - first.now) / 1000), perFrame: changes / frames, big: big.textContent,
+        field: document.getElementById('r-now').value, quiet: big.getAttribute('aria-hidden') === 'true' });
       return;
     }
     requestAnimationFrame(look);
@@ -322,8 +328,10 @@ const sweepRate = (page, dr) => page.evaluate((d) => new Promise((done) => {
   requestAnimationFrame(look);
 }), dr);
 
-// [speed chosen, r swept over while measured, what the rate must be]
-const SWEEP_SPEEDS = [['1', 1.5, (rate) => rate > 0.7 && rate < 1.3], ['0', 5, (rate) => rate > 2.5]];
+// [speed chosen, r swept over while measured, what its pace must be]: a
+// speed kept by the page's clock, or as fast as the page draws, a new r at
+// most frames whatever the machine's pace.
+const SWEEP_SPEEDS = [['1', 1.5, (got) => got.rate > 0.7 && got.rate < 1.3], ['0', 5, (got) => got.perFrame > 0.5]];
 
 test('Sweep at the speed chosen, its r large over the picture while it sweeps and gone when it stops', async () => {
   const { page } = await lesson();
@@ -333,7 +341,7 @@ test('Sweep at the speed chosen, its r large over the picture while it sweeps an
     await page.select('#sweep-speed', speed);
     await page.click('#sweep');
     const got = await sweepRate(page, dr);
-    assert.ok(fits(got.rate), `at ${speed}: ${got.rate} r a second`);
+    assert.ok(fits(got), `at ${speed}: ${got.rate} r a second, a new r in ${got.perFrame} of the frames`);
     assert.match(got.big, /^r = \d+(\.\d+)?$/);
     assert.ok(got.quiet, 'the large r left to the live regions');
     await page.click('#sweep');
