@@ -32,9 +32,25 @@ fresh_prefix() {
 }
 
 w() { env -u DISPLAY wine "$@"; }
+# Asks Wine's registry, as reg query ARGS...: its output and status 0 where
+# the key or value is there, status 1 where reg says it is not. Anything
+# else is Wine failing to run reg on a busy machine, which would read as an
+# absent entry: asked again, and a test failure if it goes on.
+REG_ABSENT='^reg: Unable to find the specified registry (key|value)$'
+reg_ask() {
+	local try status out=$top/reg.out
+	for try in 1 2 3; do
+		status=0
+		w reg query "$@" >"$out" 2>&1 || status=$?
+		tr -d '\r' <"$out" >"$out.text"
+		[ $status -eq 0 ] && { cat "$out.text"; return 0; }
+		[ $status -eq 1 ] && grep -qE "$REG_ABSENT" "$out.text" && return 1
+	done
+	fail "reg query $* gave status $status: $(cat "$out.text")"
+}
 # The value NAME of the entry under ROOT (HKLM or HKCU), empty when none.
-entry_value() { w reg query "$1\\$KEY" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z]* *//p"; }
-has_entry() { w reg query "$1\\$KEY" >/dev/null 2>&1; }
+entry_value() { reg_ask "$1\\$KEY" /v "$2" | sed -n "s/^ *$2 *REG_[A-Z]* *//p"; }
+has_entry() { reg_ask "$1\\$KEY" >/dev/null; }
 run_setup() { w "$@"; }
 
 # Wine's own start (ShellExecuteEx, under cmd's start) fails now and then
@@ -74,8 +90,8 @@ sums() { (cd "$1" && find . -type f -print0 | sort -z | xargs -0r sha256sum; fin
 state() {
 	local d
 	for d; do echo "$d:"; sums "$d"; done
-	w reg query "HKLM\\$KEY" /s 2>/dev/null | tr -d '\r' || true
-	w reg query "HKCU\\$KEY" /s 2>/dev/null | tr -d '\r' || true
+	reg_ask "HKLM\\$KEY" /s || true
+	reg_ask "HKCU\\$KEY" /s || true
 }
 # The temporary folders' copies of the uninstaller, which must not stay.
 no_copy_left() {
