@@ -24,9 +24,9 @@ const GZIP_LEVEL = 6;  // the usual host's level: zlib's default
 // What the page carries before its first picture beyond the floor's work:
 // the program's module with its waits (Asyncify) and its C library, its
 // host and the modules that start it, the Fluent library, the controls and
-// style, 43 kB of gzip today, with room for a few more words, not for a
-// library nor for English's catalogue, which comes after it.
-const MARGIN = 45000;
+// style and English's catalogue, 45 kB of gzip today, with room for a few
+// more words, not for a library.
+const MARGIN = 48000;
 // The tab's icon, which the browser asks for when it will, beside the page:
 // no picture waits for it.
 const ICON = 'lorenz.png';
