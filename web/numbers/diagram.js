@@ -23,6 +23,7 @@ const canvas = () => $('numbers-diagram');
 export function asked() {
   count = area(canvas()).w;
   columns = new Array(count);
+  dirty = true;
   return { from: rlo(), to: rhi(), count };
 }
 
@@ -34,17 +35,70 @@ function word(r) {
 
 const pick = (r) => page.act('r', { word: word(r), how: 'push' });
 
-function redraw() {
-  const c = canvas(), ctx = c.getContext('2d'), text = (v) => page.decimal(v.toFixed(0));
+// The axes and the maxima, kept on a canvas of their own: a new r drawn
+// puts them back in one copy and marks it. The maxima are pixels of an
+// image, written again whenever columns come (the range of z grows with
+// r, so nearly every batch rescales them): one call for thousands of
+// points, where a rectangle drawn for each made every picture of a
+// dragged r and every batch of columns wait for the diagram.
+let layer = null, dots = null;
+let dirty = true;  // columns come since the layer was drawn
+let drawnLook = '';  // the ink and the decimal mark it was drawn in
+
+// The ink as one pixel's bytes, read back from a canvas that paints it.
+let inked = { colour: null, pixel: 0 };
+function pixelOf(colour) {
+  if (inked.colour === colour)
+    return inked.pixel;
+  const c = document.createElement('canvas');
+  c.width = c.height = 1;
+  const ctx = c.getContext('2d', { willReadFrequently: true });
+  ctx.fillStyle = colour;
+  ctx.fillRect(0, 0, 1, 1);
+  inked = { colour, pixel: new Uint32Array(ctx.getImageData(0, 0, 1, 1).data.buffer)[0] };
+  return inked.pixel;
+}
+
+// The maxima as pixels of the plot's area, one row more than its height
+// (the lowest maximum falls on its bottom edge).
+function drawDots(a) {
+  if (!dots || dots.width !== a.w || dots.height !== a.h + 1) {
+    dots = document.createElement('canvas');
+    dots.width = a.w;
+    dots.height = a.h + 1;
+  }
+  const ctx = dots.getContext('2d'), image = ctx.createImageData(dots.width, dots.height);
+  const px = new Uint32Array(image.data.buffer), colour = pixelOf(ink);
+  for (const col of columns)
+    if (col)
+      for (const z of col.z)
+        px[(Math.floor(at(z, lo, hi, a.y, a.h, true)) - a.y) * dots.width + col.i] = colour;
+  ctx.putImageData(image, 0, 0);
+}
+
+function paintLayer() {
+  const c = canvas();
+  if (!layer || layer.width !== c.width || layer.height !== c.height) {
+    layer = document.createElement('canvas');
+    layer.width = c.width;
+    layer.height = c.height;
+  }
+  const ctx = layer.getContext('2d'), text = (v) => page.decimal(v.toFixed(0));
   const a = frame(ctx, { name: 'r', lo: page.decimal(page.rWords.lo), hi: page.decimal(page.rWords.hi) },
     { name: 'z', lo: Number.isFinite(lo) ? text(lo) : '', hi: Number.isFinite(hi) ? text(hi) : '' }, ink);
-  for (let i = 0; i < count; i++) {
-    const col = columns[i];
-    if (!col)
-      continue;
-    for (const z of col.z)
-      ctx.fillRect(a.x + i, Math.floor(at(z, lo, hi, a.y, a.h, true)), 1, 1);
-  }
+  drawDots(a);
+  ctx.drawImage(dots, a.x, a.y);
+  dirty = false;
+}
+
+function redraw() {
+  const look = `${ink} ${page.decimal('0.5')}`;
+  if (dirty || look !== drawnLook)
+    paintLayer();
+  drawnLook = look;
+  const c = canvas(), ctx = c.getContext('2d'), a = area(c);
+  ctx.clearRect(0, 0, c.width, c.height);
+  ctx.drawImage(layer, 0, 0);
   if (now !== null) {
     ctx.fillStyle = NOW;
     ctx.fillRect(Math.round(at(now, rlo(), rhi(), a.x, a.w - 1, false)) - 1, a.y, 2, a.h);
@@ -81,6 +135,7 @@ export function add(got, colour) {
       hi = Math.max(hi, z);
     }
   }
+  dirty = true;
   redraw();
 }
 

@@ -73,6 +73,41 @@ test('r = 28: the numbers are the command\'s, said ready once; the diagram fille
   await finished(page);
 });
 
+// The diagram's drawing calls from here on, on its canvas or on one off
+// the page (where a diagram may keep its maxima): their count.
+const COUNT_DRAWS_JS = `(() => {
+  window.diagramDraws = 0;
+  const P = CanvasRenderingContext2D.prototype, fill = P.fillRect;
+  P.fillRect = function (...a) {
+    if (this.canvas.id === 'numbers-diagram' || !this.canvas.isConnected)
+      window.diagramDraws++;
+    return fill.apply(this, a);
+  };
+})()`;
+
+test('a new r moves the full diagram\'s mark without drawing its maxima again, shown or hidden', async () => {
+  const page = await open(browser, `${server.origin}/index.html?r=28`);
+  const k = draws(SEED).next().value;
+  await page.waitForFunction(() => /^The orbit diagram: the maxima of z/
+    .test(document.getElementById('numbers-diagram-said').textContent), { timeout: 60000 });
+  const maxima = await page.$eval('#numbers-diagram-said', (e) => e.textContent);
+  await page.evaluate(COUNT_DRAWS_JS);
+  // An arrow on the diagram, then a preset, with the diagram out of sight.
+  const picks = [[28.1, 'numbers', () => page.focus('#numbers-diagram').then(() => page.keyboard.press('ArrowRight'))],
+    [99.96, 'r', () => page.click('#presets [data-r="99.96"]')]];
+  for (const [r, task, pick] of picks) {
+    await chooseTask(page, task);
+    await pick();
+    await shows(page, r, k, TH0, PH0, `r = ${r}`);
+    await page.waitForFunction((v) => document.getElementById('numbers-diagram').getAttribute('aria-valuenow') === v,
+      {}, String(r));
+  }
+  // Two marks; the maxima, some thousands, once each at most before.
+  const drawn = await page.evaluate(() => window.diagramDraws);
+  assert.ok(drawn <= 2 * 2, `${drawn} drawing calls on the diagram for two new r (${maxima})`);
+  await finished(page);
+});
+
 // [how an r is picked on the diagram, the r then drawn (null: the one the
 // address says), the window]; a tap where the browser's driver makes one
 // (Firefox's refuses a touch, as touch.mjs finds).
