@@ -7,7 +7,8 @@
 // both series are on the plots, the second dotted and orange, named in a
 // legend. Drawn by the plotting library (chart.js) once it has loaded,
 // after the first picture, from the orbit's own doubles; drawn again only
-// when the orbit, the coordinate or the playing point changes.
+// when the orbit, the coordinate or the playing point changes, and only
+// while they are shown.
 import { axis, inkOf, load, number, playingLine, ringAt } from './chart.js';
 import { onPartner, partner } from './compare.js';
 import { onFrame, orbit, running } from './host.js';
@@ -27,6 +28,8 @@ const BAND = 'rgba(128, 128, 128, 0.25)';  // the window, marked on the overview
 
 const $ = (id) => document.getElementById(id);
 let drawn = null;    // what the plots show: the orbit's first x, the coordinate, the playing point, the partner
+let shown = false;   // whether the plots are on the page (their task chosen)
+let stale = false;   // whether they wait, hidden, for what is drawn
 let UPlot = null;
 let plots = null;    // { window, whole, map } once made, and what they were made for
 let pointer = { series: null, map: null };  // the point under the pointer, by plot, or null
@@ -188,17 +191,23 @@ function make(o, name, other, [lo, hi]) {
 
 function draw() {
   const o = orbit(), name = $('series-of').value, last = played(), other = partner();
-  if (drawn && drawn.first === o.x[0] && drawn.name === name && drawn.last === last && drawn.other === other)
+  if (!stale && drawn && drawn.first === o.x[0] && drawn.name === name && drawn.last === last && drawn.other === other)
     return;
-  const fresh = !drawn || drawn.first !== o.x[0] || drawn.name !== name || drawn.other !== other;
+  const fresh = stale || !drawn || drawn.first !== o.x[0] || drawn.name !== name || drawn.other !== other;
+  drawn = { first: o.x[0], name, last, other };
+  follow(at());
+  // Hidden (another task chosen), the plots wait until they are shown:
+  // drawn at every new r and every frame of Play, they held back a dragged
+  // r's pictures and Play on a phone.
+  stale = !shown;
+  if (stale)
+    return;
   if (fresh) {
     const yRange = describe(o, name, other);
     describeMap(o, pairs(o).list);
     if (UPlot)
       make(o, name, other, yRange);
   }
-  drawn = { first: o.x[0], name, last, other };
-  follow(at());
   if (!plots)
     return;
   const [from, to] = windowAround(at(), o.x.length, o.h);
@@ -224,6 +233,16 @@ export function start() {
   onFrame(draw);
   onPartner(draw);
   $('series-of').addEventListener('change', draw);
+  // Shown, they draw what the picture shows now, whether or not anything
+  // was drawn while they were hidden.
+  new ResizeObserver(([e]) => {
+    const was = shown;
+    shown = e.contentRect.width > 0;
+    if (shown && !was && running()) {
+      stale = true;
+      draw();
+    }
+  }).observe($('plots'));
   load().then((lib) => {
     UPlot = lib.UPlot;
     if (drawn && running()) {

@@ -10,6 +10,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { SEED, decodePng, draws, open, kept, serve, workerFiles, workerFor, workerVersion } from '../support.mjs';
 import { BROWSER, DIR, TH0, PH0, browser, shows, started, finished } from '../page_support.mjs';
+import { chooseTask } from '../rooms.mjs';
 
 // Each language's catalogue but English's, a file of its own beside the page.
 const CATALOGUES = readFileSync(new URL('../../../data/languages.txt', import.meta.url), 'utf8').split('\n')
@@ -139,6 +140,7 @@ test('after one visit, the saved app draws whatever the network answers, and wit
     await site.close();
     await runs(page, false, 'no server');
     // The plots' library, loaded after the picture, is the release's too.
+    await chooseTask(page, 'time');
     await page.waitForFunction(() => document.querySelector('#map-plot .u-title'));
     // A language never asked for online: its catalogue is the release's too.
     await page.goto(`${site.origin}/index.html?r=28&lang=de`);

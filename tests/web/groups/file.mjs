@@ -5,6 +5,7 @@ import { test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { PIXELS_JS, SEED, compare, draws, expected, open } from '../support.mjs';
 import { DIR, TOOL, TH0, PH0, browser, shows, started, foreign, finished, press } from '../page_support.mjs';
+import { chooseTask } from '../rooms.mjs';
 
 test('opened from disk: Compare, both pictures turned together', async () => {
   const url = pathToFileURL(`${DIR}/index.html`).href;
@@ -23,6 +24,8 @@ test('opened from disk: first frame, a key, and the plots\' library from beside 
   const { page, k } = await started(28, pathToFileURL(`${DIR}/index.html`).href);
   await press(page, 'ArrowRight');
   await shows(page, 28, k, TH0, PH0 - 1, 'Right from disk');
+  // The plots are drawn once their task is chosen.
+  await chooseTask(page, 'time');
   await page.waitForFunction(() => document.querySelector('#map-plot .u-title'));
   assert.deepEqual(foreign(page, 'file://'), [], 'only its own files');
   await finished(page);

@@ -35,9 +35,10 @@ const PLOT_TEXTS_JS = `(() => {
   };
 })()`;
 
-// The plots' texts once the library has drawn them: written on the
-// canvases from the next drawing on.
+// The plots' texts once the library has drawn them, their task chosen:
+// written on the canvases from the next drawing on.
 async function watched(page) {
+  await chooseTask(page, 'time');
   await page.waitForFunction(() => document.querySelector('#map-plot .u-title'));
   await page.evaluate(PLOT_TEXTS_JS);
 }
