@@ -40,8 +40,9 @@ async function motion(page) {
     const drag = steps / ((performance.now() - start) / 1000);
     const put = CanvasRenderingContext2D.prototype.putImageData;
     let changed = false, painted = 0;
+    const screen = document.getElementById('screen');
     CanvasRenderingContext2D.prototype.putImageData = function (...args) {
-      changed = true;
+      changed ||= this.canvas === screen;
       return put.apply(this, args);
     };
     const play = document.getElementById('play');

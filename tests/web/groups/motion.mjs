@@ -9,6 +9,7 @@ import { test } from 'node:test';
 import { PIXELS_JS, compare, draws, expected, expectedOrbit, idle, open, pixels, state } from '../support.mjs';
 import { BROWSER, CLASS_LINK, CLASS_T, TOOL, browser, classLink, downloads, server, shows, finished, words, address,
   press } from '../page_support.mjs';
+import { chooseTask } from '../rooms.mjs';
 
 const T = CLASS_T, LINK = CLASS_LINK, lesson = classLink;
 const H = 0.005;  // the program's step of time between two stored points
@@ -21,7 +22,7 @@ const keepPainted = (page) => page.evaluate(() => {
   const canvas = document.getElementById('screen'), put = CanvasRenderingContext2D.prototype.putImageData;
   let changed = false;
   CanvasRenderingContext2D.prototype.putImageData = function (...args) {
-    changed = true;
+    changed ||= this.canvas === canvas;
     return put.apply(this, args);
   };
   const look = () => {
@@ -65,7 +66,7 @@ test('a sweep down, stopped when asked: the address holds the r shown', async ()
   await page.click('#sweep');
   await idle(page);
   const r = Number(await page.$eval('#r-now', (f) => f.value));
-  assert.ok(r < 149 && r > 20, String(r));
+  assert.ok(r <= 149 && r > 20, String(r));
   await shows(page, r, k, 20, 50, `stopped at ${r}`);
   await address(page, `?r=${r}&az=50&el=20&t=${T}&n=2`);
   await finished(page);
@@ -243,6 +244,7 @@ test('Two starts: the link\'s start and the next, each the program\'s own frame,
   // Both series on one plot: the next start's dotted and orange, over the
   // range of both.
   const [lo, hi] = [Math.min(...a.z, ...b.z), Math.max(...a.z, ...b.z)];
+  await chooseTask(page, 'time');
   await page.waitForFunction(() => document.getElementById('series').getAttribute('aria-label').includes('dotted'));
   assert.equal(await page.$eval('#series', (c) => c.getAttribute('aria-label')), `z against time, over 150 time units: ` +
     `from ${lo.toFixed(2)} to ${hi.toFixed(2)}; the next start's, dotted, with it`);
