@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { chooseTask } from '../rooms.mjs';
 import { draws, expectedOrbit, idle, open } from '../support.mjs';
-import { CLASS_T, TOOL, browser, classLink, server, finished, words } from '../page_support.mjs';
+import { CLASS_T, TOOL, browser, classLink, server, finished, shows, words } from '../page_support.mjs';
 
 const H = 0.005;  // the program's step of time between two stored points
 const T = CLASS_T;
@@ -215,5 +215,21 @@ test('Two starts: both series with a legend, both read out, and the distance on 
   assert.deepEqual(decades, Array.from({ length: high - low + 1 }, (_, i) => decade(low + i)));
   assert.equal(await page.$eval('#distance', (p) => p.getAttribute('aria-label')), `The distance of the two orbits against time, ` +
     `on a log scale from ${decade(low)} to ${decade(high)}, with a line at 1`);
+  await finished(page);
+});
+
+test('hidden, the plots wait: a new r writes nothing on them until their task is chosen, which shows that r\'s orbit', async () => {
+  const { page, k } = await classLink();
+  await page.waitForFunction(() => window.lorenzUplot);
+  await page.evaluate(PLOT_TEXTS_JS);
+  await chooseTask(page, 'r');
+  await page.click('#presets [data-r="99.96"]');
+  await shows(page, 99.96, k, 20, 50, 'the preset');
+  assert.deepEqual(await page.evaluate(() => window.plotTexts), {}, 'written on the hidden plots');
+  await chooseTask(page, 'time');
+  const o = expectedOrbit(TOOL, 99.96, k);
+  await page.waitForFunction((want) => document.getElementById('series').getAttribute('aria-label') === want, {},
+    `z against time, over 150 time units: from ${fixed(Math.min(...o.z))} to ${fixed(Math.max(...o.z))}`);
+  assert.ok((await texts(page, 'series-window')).length > 0, 'the series drawn once shown');
   await finished(page);
 });
