@@ -191,7 +191,8 @@ function make(o, name, other, [lo, hi]) {
 
 function draw() {
   const o = orbit(), name = $('series-of').value, last = played(), other = partner();
-  if (!stale && drawn && drawn.first === o.x[0] && drawn.name === name && drawn.last === last && drawn.other === other)
+  const same = drawn && drawn.first === o.x[0] && drawn.name === name && drawn.last === last && drawn.other === other;
+  if (same && !(stale && shown))
     return;
   const fresh = stale || !drawn || drawn.first !== o.x[0] || drawn.name !== name || drawn.other !== other;
   drawn = { first: o.x[0], name, last, other };
